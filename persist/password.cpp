@@ -1,0 +1,42 @@
+#include "persist/password.h"
+
+#include <sodium.h>
+
+#include "runtime/error.h"
+
+namespace zvrkotin {
+
+namespace {
+
+void initSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw forms::RuntimeError("The password library could not start.");
+}
+
+}  // namespace
+
+std::string hashPassword(const std::string& password) {
+  if (password.empty()) return {};
+  initSodium();
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    throw forms::RuntimeError("Out of memory while protecting the password.");
+  }
+  return hash;
+}
+
+bool isPasswordHash(const std::string& stored) {
+  return stored.size() < crypto_pwhash_STRBYTES &&
+         stored.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0;
+}
+
+bool checkPassword(const std::string& typed, const std::string& stored) {
+  if (stored.empty()) return typed.empty();
+  if (!isPasswordHash(stored)) return false;
+  initSodium();
+  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+}
+
+}  // namespace zvrkotin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace zvrkotin {
+
+// The pet's password is kept only as a salted Argon2id hash in libsodium's string form. An empty
+// password means the pet has none, and is stored as an empty text.
+std::string hashPassword(const std::string& password);
+bool isPasswordHash(const std::string& stored);
+// Case and blanks count. A right and a wrong password take the same time beyond the hash itself.
+bool checkPassword(const std::string& typed, const std::string& stored);
+
+}  // namespace zvrkotin

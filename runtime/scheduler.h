@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace forms {
+
+class Timer;
+
+// Owns time for every timer of the program. A timer is fixed-rate: its next tick is due one
+// Interval after the previous due time, so no drift accumulates. Enabling a timer or setting its
+// Interval starts a fresh count. Ticks due at the same instant run in the order in which their
+// timers were last (re)started.
+//
+// Two clocks drive it: advance() moves a virtual clock and runs every tick on the way, each at its
+// exact time (tests, the script driver); runDue() is called by the app's real clock with the time
+// it woke at and runs each due timer once, coalescing ticks missed while handlers ran.
+class Scheduler {
+ public:
+  using Dispatch = std::function<void(Timer&)>;
+
+  std::int64_t now() const { return now_; }
+
+  void start(Timer& timer);
+  void stop(Timer& timer);
+
+  // Every tick runs through this, so the application can stop on a run-time error.
+  void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
+  void halt() { halted_ = true; }
+  bool halted() const { return halted_; }
+
+  void advance(std::int64_t ms);
+  void runDue(std::int64_t now);
+  std::optional<std::int64_t> nextDue() const;
+
+ private:
+  Timer* earliestDueBy(std::int64_t limit) const;
+  void fire(Timer& timer);
+
+  std::int64_t now_ = 0;
+  std::uint64_t sequence_ = 0;
+  bool halted_ = false;
+  std::vector<Timer*> running_;
+  Dispatch dispatch_;
+};
+
+}  // namespace forms
