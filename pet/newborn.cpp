@@ -2,8 +2,52 @@
 
 namespace zvrkotin {
 
-// FIXME: not built yet.
-void pet::newborn() {}
-void pet::endSleepScene() {}
+// The newborn that follows a death or a reset. A pet that was asleep wakes, and its whole sleep
+// scene goes with it, so the newborn does not start under a night sky with its walking stopped.
+void pet::newborn() {
+  if (tsleep.enabled()) {
+    tglad.setEnabled(true);
+    tzdravlje.setEnabled(true);
+    tsreca.setEnabled(true);
+    tdisciplina.setEnabled(true);
+    thigijena.setEnabled(true);
+    tsleep.setEnabled(false);
+    tsleepremain.setEnabled(false);
+    budjenje.setVisible(false);
+    budjenjeza.setVisible(false);
+    budjenje.setCaption("60");
+    Image1.setVisible(true);
+    krevet1.setVisible(false);
+    krevet2.setVisible(false);
+    Timer1.setEnabled(true);
+    for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
+      button->setEnabled(true);
+    }
+    endSleepScene();
+  }
+  ime1.setText("");
+  for (Shape* bar : {&glad, &sreca, &higijena, &zdravlje, &disciplina}) bar->setWidth(fullBar);
+  godine.setCaption("0");
+  tezina.setCaption("2");
+  ime.setVisible(true);
+  ime1.setVisible(true);
+  ime2.setVisible(true);
+  passwd.setVisible(true);
+  setCaption(defaultName);
+  problem.setVisible(false);
+}
+
+// What waking from sleep restores besides the timers: the bed frame goes, the habitat comes back,
+// the tree is shown and updated, the pet walks, and the habitat can be chosen again.
+void pet::endSleepScene() {
+  akcija.setVisible(false);
+  poz.setPicture(poz1.picture());
+  drvo.setVisible(true);
+  tdrvo.setEnabled(true);
+  tkretanje.setEnabled(true);
+  tkretanje2.setEnabled(true);
+  stan.setEnabled(true);
+  grass.setVisible(true);
+}
 
 }  // namespace zvrkotin

@@ -295,7 +295,8 @@ class pet : public forms::Form {
   static void lower(Shape& bar, float amount);
   // The newborn pet of a death or a reset: full bars, age 0, weight 2, the naming entry.
   void newborn();
-  // Ends a sleep scene fully: the night, the bed and the stopped walking all go.
+  // Ends a sleep scene fully when a death or a reset wakes the pet: the night, the bed and the
+  // stopped walking all go.
   void endSleepScene();
   // The naming commit, by OK or at the end of the countdown.
   void commitName();
