@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game and starts it. The pet lives in the save file "Zvrkotin" of the game's data
+# directory (~/.local/share/zvrkotin), created empty on the first run.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target zvrkotin
+data="${XDG_DATA_HOME:-$HOME/.local/share}/zvrkotin"
+mkdir -p "$data"
+[ -e "$data/Zvrkotin" ] || : > "$data/Zvrkotin"
+cd "$data"
+exec "$OLDPWD/build/zvrkotin"
