@@ -44,7 +44,7 @@ QImage dinoHead(Look look) {
                     {'G', pal::kDino}, {'r', pal::kBlush}, {'m', pal::kMouth}};
   switch (look.eyes) {
     case Eyes::Open:
-      stamp(head, 13, 5, {".kkkk.", "kwwwwk", "kkkwwk", "kkwkwk", "kkkkwk", "kwwwwk", ".kkkk."}, l);
+      stamp(head, 13, 4, {".kkkk.", "kwwwwk", "kkwwwk", "kkkwwk", "kkkwwk", "kwwwwk", ".kkkk."}, l);
       break;
     case Eyes::Closed:
       stamp(head, 13, 9, {"k....k", ".kkkk."}, l);
@@ -98,8 +98,7 @@ QImage dinoStanding(int stride, Look look, bool withArm) {
   // The lighter belly, kept inside the body's outline.
   QImage belly = shade(mask(60, 60, [&](Pen& p) { p.ellipse(19, 31 + bob, 17, 16, pal::kWhite); }),
                        pal::kBelly, pal::kBelly, pal::kBellyDark, 1);
-  QImage inner = shade(mask(60, 60, [&](Pen& p) { p.ellipse(19, 26 + bob, 26, 21, pal::kWhite); }),
-                       0, 0, 0);
+  QImage inner = mask(60, 60, [&](Pen& p) { p.ellipse(19, 26 + bob, 26, 21, pal::kWhite); });
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 60; ++x)
       if (qAlpha(belly.pixel(x, y)) && qAlpha(inner.pixel(x, y)) &&

@@ -1,7 +1,7 @@
 // Writes every picture of the game as PNG (turned into GIF by make-art.sh) and every icon as
 // .ico, into the directory given on the command line.
 #include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <cstdio>
 #include <functional>
@@ -80,7 +80,7 @@ bool save(const QImage& img, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: artgen OUTPUT_DIR\n");
     return 2;

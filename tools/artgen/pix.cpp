@@ -16,28 +16,29 @@ QImage filled(int w, int h, QRgb c) {
   return img;
 }
 
-Pen::Pen(QImage* img) : QPainter(img) {
-  setRenderHint(QPainter::Antialiasing, false);
-  setPen(Qt::NoPen);
+void Pen::paint(QRgb c, const std::function<void(QPainter&)>& draw) {
+  QPainter q(img_);
+  q.setRenderHint(QPainter::Antialiasing, false);
+  q.setCompositionMode(QPainter::CompositionMode_Source);
+  q.setPen(Qt::NoPen);
+  q.setBrush(QColor::fromRgba(c));
+  draw(q);
 }
 
 void Pen::dot(int x, int y, QRgb c) {
-  QImage* img = static_cast<QImage*>(device());
-  if (img->rect().contains(x, y)) img->setPixel(x, y, c);
+  if (img_->rect().contains(x, y)) img_->setPixel(x, y, c);
 }
 
-void Pen::rect(int x, int y, int w, int h, QRgb c) { fillRect(x, y, w, h, QColor::fromRgba(c)); }
+void Pen::rect(int x, int y, int w, int h, QRgb c) {
+  paint(c, [&](QPainter& q) { q.drawRect(x, y, w, h); });
+}
 
 void Pen::ellipse(int x, int y, int w, int h, QRgb c) {
-  setPen(Qt::NoPen);
-  setBrush(QColor::fromRgba(c));
-  drawEllipse(x, y, w, h);
+  paint(c, [&](QPainter& q) { q.drawEllipse(x, y, w, h); });
 }
 
 void Pen::poly(const QPolygon& p, QRgb c) {
-  setPen(Qt::NoPen);
-  setBrush(QColor::fromRgba(c));
-  drawPolygon(p);
+  paint(c, [&](QPainter& q) { q.drawPolygon(p); });
 }
 
 void Pen::line(int x1, int y1, int x2, int y2, QRgb c) {

@@ -19,14 +19,20 @@ QImage blank(int w, int h);
 // An opaque canvas filled with one colour.
 QImage filled(int w, int h, QRgb c);
 
-// A painter that never antialiases, so every edge stays a hard pixel edge.
-struct Pen : QPainter {
-  explicit Pen(QImage* img);
+// Draws onto an image with hard pixel edges: no antialiasing, colours replace what is there.
+class Pen {
+ public:
+  explicit Pen(QImage* img) : img_(img) {}
   void dot(int x, int y, QRgb c);
   void rect(int x, int y, int w, int h, QRgb c);
   void ellipse(int x, int y, int w, int h, QRgb c);
+  void ellipse(const QRect& r, QRgb c) { ellipse(r.x(), r.y(), r.width(), r.height(), c); }
   void poly(const QPolygon& p, QRgb c);
   void line(int x1, int y1, int x2, int y2, QRgb c);
+
+ private:
+  void paint(QRgb c, const std::function<void(QPainter&)>& draw);
+  QImage* img_;
 };
 
 // A shape mask (any opaque pixel counts) drawn by `draw` on a w x h canvas.

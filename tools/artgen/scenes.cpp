@@ -155,7 +155,7 @@ QImage caveMouth() {
     p.ellipse(52, 26, 112, 120, pal::kWhite);
   });
   QImage dark = filled(kW, kH, 0);
-  ditherBands(dark, 26, 80, {0xff2a2430, 0xff1c1822, pal::kCave});
+  ditherBands(dark, 26, kH, {0xff2a2430, 0xff1c1822, pal::kCave, pal::kCave});
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
       if (qAlpha(arch.pixel(x, y))) img.setPixel(x, y, dark.pixel(x, y));
