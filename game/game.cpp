@@ -25,13 +25,27 @@ struct Game::Slots {
 Game::Game() : slots_(std::make_unique<Slots>(*this)) {}
 Game::~Game() = default;
 
-::zvrkotin::pet& Game::pet() { return slots_->pet(); }
-::zvrkotin::rip& Game::rip() { return slots_->rip(); }
-::zvrkotin::basket& Game::basket() { return slots_->basket(); }
-::zvrkotin::freset& Game::freset() { return slots_->freset(); }
-::zvrkotin::pozadina& Game::pozadina() { return slots_->pozadina(); }
-::zvrkotin::pomoc& Game::pomoc() { return slots_->pomoc(); }
-::zvrkotin::about& Game::about() { return slots_->about(); }
+::zvrkotin::pet& Game::pet() {
+  return slots_->pet();
+}
+::zvrkotin::rip& Game::rip() {
+  return slots_->rip();
+}
+::zvrkotin::basket& Game::basket() {
+  return slots_->basket();
+}
+::zvrkotin::freset& Game::freset() {
+  return slots_->freset();
+}
+::zvrkotin::pozadina& Game::pozadina() {
+  return slots_->pozadina();
+}
+::zvrkotin::pomoc& Game::pomoc() {
+  return slots_->pomoc();
+}
+::zvrkotin::about& Game::about() {
+  return slots_->about();
+}
 
 namespace {
 template <class F>
@@ -63,6 +77,8 @@ void Game::start() {
   dispatch([this] { pet().show(); });
 }
 
-Game& game(forms::Form& form) { return static_cast<Game&>(form.app()); }
+Game& game(forms::Form& form) {
+  return static_cast<Game&>(form.app());
+}
 
 }  // namespace zvrkotin

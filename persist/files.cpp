@@ -21,9 +21,15 @@ int FileOps::createTemp(std::string& path) {
   if (fd >= 0) path = pattern;
   return fd;
 }
-long FileOps::write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int FileOps::sync(int fd) { return ::fsync(fd); }
-int FileOps::close(int fd) { return ::close(fd); }
+long FileOps::write(int fd, const char* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+int FileOps::sync(int fd) {
+  return ::fsync(fd);
+}
+int FileOps::close(int fd) {
+  return ::close(fd);
+}
 int FileOps::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str());
 }
@@ -34,15 +40,21 @@ int FileOps::syncDirectory(const std::string& directory) {
   ::close(fd);
   return result;
 }
-int FileOps::unlink(const std::string& path) { return ::unlink(path.c_str()); }
+int FileOps::unlink(const std::string& path) {
+  return ::unlink(path.c_str());
+}
 
 namespace {
 FileOps realOps;
 FileOps* currentOps = &realOps;
 }  // namespace
 
-FileOps& fileOps() { return *currentOps; }
-void setFileOps(FileOps* ops) { currentOps = ops ? ops : &realOps; }
+FileOps& fileOps() {
+  return *currentOps;
+}
+void setFileOps(FileOps* ops) {
+  currentOps = ops ? ops : &realOps;
+}
 
 std::string absolutePath(const std::string& path) {
   std::error_code error;

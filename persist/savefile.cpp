@@ -102,8 +102,8 @@ double leadingNumber(std::string_view line) {
 
 short highscore(std::string_view line) {
   double value = leadingNumber(line);
-  if (!(value > -32768.5 && value < 32767.5) ||
-      forms::roundHalfEven(value) < -32768 || forms::roundHalfEven(value) > 32767) {
+  if (!(value > -32768.5 && value < 32767.5) || forms::roundHalfEven(value) < -32768 ||
+      forms::roundHalfEven(value) > 32767) {
     throw LineError(quoted(line) + " is outside -32768 to 32767 (overflow)");
   }
   return static_cast<short>(forms::roundHalfEven(value));
@@ -126,20 +126,44 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
         std::string_view line = lines[first + k];
         checkText(line);
         switch (k + 1) {
-          case 1: case 2: case 3: case 4: case 5: block.bars[k] = barNumber(line); break;
-          case 6: block.age = numberCaption(line, "age"); break;
-          case 7: block.weight = numberCaption(line, "weight"); break;
-          case 8: block.ime = boolean(line); break;
-          case 9: block.ime1 = boolean(line); break;
+          case 1:
+          case 2:
+          case 3:
+          case 4:
+          case 5:
+            block.bars[k] = barNumber(line);
+            break;
+          case 6:
+            block.age = numberCaption(line, "age");
+            break;
+          case 7:
+            block.weight = numberCaption(line, "weight");
+            break;
+          case 8:
+            block.ime = boolean(line);
+            break;
+          case 9:
+            block.ime1 = boolean(line);
+            break;
           case 10:
             block.ime2 = boolean(line);
             block.ime2Exactly = line == "True";
             break;
-          case 11: block.passwd = boolean(line); break;
-          case 12: block.name = std::string(line); break;
-          case 13: block.problem = boolean(line); break;
-          case 14: block.height = barNumber(line); break;
-          case 15: block.pass = std::string(line); break;
+          case 11:
+            block.passwd = boolean(line);
+            break;
+          case 12:
+            block.name = std::string(line);
+            break;
+          case 13:
+            block.problem = boolean(line);
+            break;
+          case 14:
+            block.height = barNumber(line);
+            break;
+          case 15:
+            block.pass = std::string(line);
+            break;
           case 16:
             block.highscore = highscore(line);
             block.lastLine = std::string(line);
@@ -180,8 +204,8 @@ void SaveFile::read(pet& window) {
     window.problem.setVisible(block.problem);
     window.setHeight(block.height);
     // An older file kept the password in the clear: it is hashed now and saved so next time.
-    window.pass = block.pass.empty() || isPasswordHash(block.pass) ? block.pass
-                                                                   : hashPassword(block.pass);
+    window.pass =
+        block.pass.empty() || isPasswordHash(block.pass) ? block.pass : hashPassword(block.pass);
     window.highscore = block.highscore;
     window.temp = block.lastLine;
   }
@@ -190,8 +214,8 @@ void SaveFile::read(pet& window) {
 std::string SaveFile::format(const pet& window) {
   auto line = [](std::string text) { return text + "\r\n"; };
   std::string out;
-  for (const forms::Shape* bar : {&window.glad, &window.sreca, &window.higijena, &window.zdravlje,
-                                  &window.disciplina}) {
+  for (const forms::Shape* bar :
+       {&window.glad, &window.sreca, &window.higijena, &window.zdravlje, &window.disciplina}) {
     out += line(forms::saveNumber(bar->width()));
   }
   out += line(window.godine.caption());

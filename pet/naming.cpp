@@ -4,7 +4,9 @@
 
 namespace zvrkotin {
 
-void pet::ime2_Click() { commitName(); }
+void pet::ime2_Click() {
+  commitName();
+}
 
 // The 31-second countdown of a new pet's naming: 30 down to 1 show, and the 31st tick commits.
 void pet::timerime_Timer() {

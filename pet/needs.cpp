@@ -15,10 +15,18 @@ void decay(forms::Shape& bar, forms::Label& percent) {
 
 }  // namespace
 
-void pet::tglad_Timer() { decay(glad, gladproc); }
-void pet::tsreca_Timer() { decay(sreca, srecaproc); }
-void pet::tzdravlje_Timer() { decay(zdravlje, zdravljeproc); }
-void pet::tdisciplina_Timer() { decay(disciplina, discipproc); }
+void pet::tglad_Timer() {
+  decay(glad, gladproc);
+}
+void pet::tsreca_Timer() {
+  decay(sreca, srecaproc);
+}
+void pet::tzdravlje_Timer() {
+  decay(zdravlje, zdravljeproc);
+}
+void pet::tdisciplina_Timer() {
+  decay(disciplina, discipproc);
+}
 
 // Hygiene decays only down to 10; there the bar and its label stay as they are.
 void pet::thigijena_Timer() {

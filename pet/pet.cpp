@@ -26,7 +26,9 @@ pet::pet(forms::Application& app)
   bindHandlers();
 }
 
-Game& pet::game() { return zvrkotin::game(*this); }
+Game& pet::game() {
+  return zvrkotin::game(*this);
+}
 
 // Every event of the window is bound here, by the names of its control and event.
 void pet::bindHandlers() {
@@ -70,8 +72,12 @@ void pet::bindHandlers() {
   jezik.onClick = [this] { jezik_Click(); };
 }
 
-void pet::lower(Shape& bar, float amount) { bar.setWidth(std::max(0.0f, bar.width() - amount)); }
+void pet::lower(Shape& bar, float amount) {
+  bar.setWidth(std::max(0.0f, bar.width() - amount));
+}
 
-double number(const forms::Label& label) { return forms::textNumber(label.caption()); }
+double number(const forms::Label& label) {
+  return forms::textNumber(label.caption());
+}
 
 }  // namespace zvrkotin

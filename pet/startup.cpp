@@ -31,6 +31,8 @@ void pet::Form_Unload() {
   app().end();
 }
 
-void pet::zatvori_Click() { unload(); }
+void pet::zatvori_Click() {
+  unload();
+}
 
 }  // namespace zvrkotin

@@ -7,7 +7,9 @@
 
 namespace forms {
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
+std::string boolText(bool value) {
+  return value ? "True" : "False";
+}
 
 bool parseBool(std::string_view text, bool& value) {
   if (text == "True") {
@@ -29,7 +31,9 @@ bool parseFloat(std::string_view text, float& value) {
 
 namespace {
 
-std::string floatText(float value) { return singleText(value, '.'); }
+std::string floatText(float value) {
+  return singleText(value, '.');
+}
 
 // Runs a setter for a property read from text; a text of the wrong form is the runtime's error.
 template <class Setter>
@@ -57,13 +61,17 @@ Control::Control(Form* form, std::string name, int index, Kind kind)
   form_->add(this);
 }
 
-Control::~Control() { form_->remove(this); }
+Control::~Control() {
+  form_->remove(this);
+}
 
 std::string Control::path() const {
   return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::changed(Prop what) { form_->controlChanged(*this, what); }
+void Control::changed(Prop what) {
+  form_->controlChanged(*this, what);
+}
 
 void Control::setVisible(bool visible) {
   if (visible_ == visible) return;
@@ -104,7 +112,9 @@ void Control::setHeight(float height) {
   changed(Prop::geometry);
 }
 
-void Control::zOrder(int position) { form_->moveInZOrder(*this, position); }
+void Control::zOrder(int position) {
+  form_->moveInZOrder(*this, position);
+}
 
 bool Control::get(std::string_view property, std::string& value) const {
   if (property == "Visible") {
@@ -314,9 +324,13 @@ Timer::Timer(Form* form, const Design& design)
   if (design.enabled) scheduler().start(*this);
 }
 
-Timer::~Timer() { scheduler().stop(*this); }
+Timer::~Timer() {
+  scheduler().stop(*this);
+}
 
-Scheduler& Timer::scheduler() const { return form().app().scheduler(); }
+Scheduler& Timer::scheduler() const {
+  return form().app().scheduler();
+}
 
 void Timer::enabledChanged() {
   if (enabled()) {
@@ -355,9 +369,7 @@ bool Timer::set(std::string_view property, std::string_view value) {
 // --- MenuItem ---
 
 MenuItem::MenuItem(Form* form, const Design& design)
-    : Control(form, design.name, -1, Kind::menu),
-      caption_(design.caption),
-      parent_(design.parent) {
+    : Control(form, design.name, -1, Kind::menu), caption_(design.caption), parent_(design.parent) {
   Control::setEnabled(design.enabled);
 }
 

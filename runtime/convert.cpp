@@ -26,14 +26,16 @@ std::string formatted(double value, int digits, char separator) {
   return text;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
 void useProcessLocale() {
   const std::lconv* conv = std::localeconv();
-  gSeparator = (conv && conv->decimal_point && conv->decimal_point[0]) ? conv->decimal_point[0]
-                                                                        : '.';
+  gSeparator =
+      (conv && conv->decimal_point && conv->decimal_point[0]) ? conv->decimal_point[0] : '.';
 }
 
 char decimalSeparator() {
@@ -41,13 +43,23 @@ char decimalSeparator() {
   return gSeparator;
 }
 
-void setDecimalSeparator(char separator) { gSeparator = separator; }
+void setDecimalSeparator(char separator) {
+  gSeparator = separator;
+}
 
-std::string numberText(double value, char separator) { return formatted(value, 15, separator); }
-std::string numberText(double value) { return numberText(value, decimalSeparator()); }
+std::string numberText(double value, char separator) {
+  return formatted(value, 15, separator);
+}
+std::string numberText(double value) {
+  return numberText(value, decimalSeparator());
+}
 
-std::string singleText(float value, char separator) { return formatted(value, 7, separator); }
-std::string singleText(float value) { return singleText(value, decimalSeparator()); }
+std::string singleText(float value, char separator) {
+  return formatted(value, 7, separator);
+}
+std::string singleText(float value) {
+  return singleText(value, decimalSeparator());
+}
 
 bool tryTextNumber(std::string_view text, double& value) {
   std::size_t begin = 0, end = text.size();

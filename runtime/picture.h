@@ -11,7 +11,8 @@ namespace forms {
 class Picture {
  public:
   Picture() = default;
-  explicit Picture(std::string name) : name_(std::make_shared<const std::string>(std::move(name))) {}
+  explicit Picture(std::string name)
+      : name_(std::make_shared<const std::string>(std::move(name))) {}
 
   bool empty() const { return !name_; }
   const std::string& name() const {

@@ -126,7 +126,8 @@ bool ScriptDriver::execute(const std::string& line) {
     game_->start();
     return true;
   }
-  static const char* known[] = {"advance", "get", "set", "click", "type", "enter", "close", "shown"};
+  static const char* known[] = {"advance", "get",   "set",   "click",
+                                "type",    "enter", "close", "shown"};
   bool isKnown = false;
   for (const char* k : known) isKnown = isKnown || command == k;
   if (!isKnown) {

@@ -1,0 +1,147 @@
+#include "runtime/qt/controlview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "runtime/qt/metrics.h"
+#include "runtime/qt/pictures.h"
+#include "runtime/qt/widgets.h"
+
+namespace forms::qt {
+
+namespace {
+
+Qt::Alignment alignment(Align align) {
+  switch (align) {
+    case Align::right:
+      return Qt::AlignRight;
+    case Align::center:
+      return Qt::AlignHCenter;
+    case Align::left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+void styleLabel(QLabel& widget, const Label& label) {
+  QFont font = widget.font();
+  // Point sizes are at 96 dpi, as the layout was drawn: 8.25 pt is 11 px.
+  font.setPixelSize(static_cast<int>(std::lround(label.font().points * 96 / 72)));
+  font.setBold(label.font().bold);
+  widget.setFont(font);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, color(label.foreColor()));
+  palette.setColor(QPalette::Window, color(label.backColor()));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(!label.transparent());
+  widget.setAlignment(alignment(label.align()) | Qt::AlignTop);
+  widget.setWordWrap(label.wordWrap());
+}
+
+void styleTextBox(QLineEdit& widget, const TextBox& box) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Base, color(box.backColor()));
+  widget.setPalette(palette);
+  widget.setAlignment(alignment(box.align()) | Qt::AlignVCenter);
+  // The style reads the mask from this property (see ClassicStyle).
+  widget.setProperty("passwordCharacter", QChar(box.passwordChar()));
+  widget.setEchoMode(box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+QWidget* make(Control& control, QWidget* client) {
+  switch (control.kind()) {
+    case Kind::image:
+      return new ImageWidget(static_cast<Image&>(control), client);
+    case Kind::label: {
+      auto* widget = new QLabel(client);
+      widget->setTextFormat(Qt::PlainText);
+      styleLabel(*widget, static_cast<Label&>(control));
+      return widget;
+    }
+    case Kind::button:
+      return new QPushButton(client);
+    case Kind::textBox: {
+      auto* widget = new QLineEdit(client);
+      styleTextBox(*widget, static_cast<TextBox&>(control));
+      return widget;
+    }
+    case Kind::shape:
+      return new ShapeWidget(static_cast<Shape&>(control), client);
+    case Kind::line:
+      return new LineWidget(static_cast<Line&>(control), client);
+    case Kind::timer:
+    case Kind::menu:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* createWidget(Control& control, QWidget* client) {
+  QWidget* widget = make(control, client);
+  if (!widget) return nullptr;
+  widget->setObjectName(text(control.path()));
+  for (Prop what : {Prop::geometry, Prop::enabled, Prop::caption, Prop::text, Prop::picture}) {
+    updateWidget(widget, control, what);
+  }
+  // Explicitly, so that a hidden control stays hidden when its window is shown.
+  widget->setVisible(control.visible());
+  return widget;
+}
+
+void updateWidget(QWidget* widget, Control& control, Prop what) {
+  switch (what) {
+    case Prop::visible:
+      widget->setVisible(control.visible());
+      break;
+    case Prop::enabled:
+      if (control.kind() == Kind::button || control.kind() == Kind::textBox) {
+        widget->setEnabled(control.enabled());
+      }
+      break;
+    case Prop::geometry:
+      widget->setGeometry(control.kind() == Kind::line
+                              ? LineWidget::bounds(static_cast<Line&>(control))
+                              : pixelRect(control.rect()));
+      break;
+    case Prop::caption:
+      if (control.kind() == Kind::label) {
+        static_cast<QLabel*>(widget)->setText(text(static_cast<Label&>(control).caption()));
+      } else if (control.kind() == Kind::button) {
+        const QString caption = text(static_cast<CommandButton&>(control).caption());
+        static_cast<QPushButton*>(widget)->setText(caption);
+        widget->setAccessibleName(caption);
+      }
+      break;
+    case Prop::text:
+      if (control.kind() == Kind::textBox) {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString value = text(static_cast<TextBox&>(control).text());
+        // The player's own edit comes back here; leave the cursor where it is.
+        if (edit->text() != value) edit->setText(value);
+      }
+      break;
+    case Prop::picture:
+      if (control.kind() == Kind::image) {
+        static_cast<ImageWidget*>(widget)->setPixmap(
+            Pictures::shared().pixmap(static_cast<Image&>(control).picture()));
+      }
+      break;
+    case Prop::style:
+      if (control.kind() == Kind::label) {
+        styleLabel(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
+      } else if (control.kind() == Kind::textBox) {
+        styleTextBox(*static_cast<QLineEdit*>(widget), static_cast<TextBox&>(control));
+      }
+      widget->update();
+      break;
+    case Prop::zorder:
+      break;  // the window restacks all its controls
+  }
+}
+
+}  // namespace forms::qt

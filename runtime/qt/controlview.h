@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include "runtime/controls.h"
+
+namespace forms::qt {
+
+// The widget that shows a control (none for timers and menu items), set up with all its
+// properties.
+QWidget* createWidget(Control& control, QWidget* client);
+
+// Brings one property of the widget up to date with its control.
+void updateWidget(QWidget* widget, Control& control, Prop what);
+
+}  // namespace forms::qt

@@ -1,0 +1,45 @@
+#include "runtime/qt/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <QWidget>
+
+// The resources are in a static library, so they are registered by hand.
+static void initResources() { Q_INIT_RESOURCE(assets); }
+
+namespace forms::qt {
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+  if (metric == PM_ButtonMargin) return 2;
+  return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* data) const {
+  if (hint == SH_LineEdit_PasswordCharacter && widget) {
+    const QChar mask = widget->property("passwordCharacter").toChar();
+    if (!mask.isNull()) return mask.unicode();
+  }
+  if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, data);
+}
+
+bool installLook(QApplication& app) {
+  initResources();
+  bool loaded = true;
+  for (const char* file : {":/assets/fonts/LiberationSans-Regular.ttf",
+                           ":/assets/fonts/LiberationSans-Bold.ttf"}) {
+    loaded = QFontDatabase::addApplicationFont(file) >= 0 && loaded;
+  }
+  QFont font("Liberation Sans");
+  font.setPixelSize(11);
+  app.setFont(font);
+  app.setStyle(new ClassicStyle);
+  return loaded;
+}
+
+}  // namespace forms::qt

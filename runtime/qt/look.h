@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace forms::qt {
+
+// The classic look on top of Fusion: tight button padding, and a text box's own mask character.
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle();
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override;
+};
+
+// Loads the shipped font and makes it, at 8.25 pt (11 px), the application's font, and installs
+// the classic style. Returns false when the font could not be loaded.
+bool installLook(QApplication& app);
+
+}  // namespace forms::qt

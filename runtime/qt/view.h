@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <functional>
+
+#include "runtime/application.h"
+#include "runtime/qt/clock.h"
+
+namespace forms::qt {
+
+class FormWindow;
+
+// The Qt view of a program: one window per form while the form exists, and the real clock.
+// It holds no game logic: it shows the model and hands it the player's input.
+class View : private ApplicationObserver {
+ public:
+  explicit View(Application& app);
+  ~View() override;
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  Application& app() const { return app_; }
+  Clock& clock() { return clock_; }
+  FormWindow* window(const Form& form) const { return windows_.value(&form); }
+
+  // Runs one input event of the player through the program, then re-arms the clock.
+  void dispatch(const std::function<void()>& event);
+
+ private:
+  void formCreated(Form& form) override;
+  void formShown(Form& form) override;
+  void formHidden(Form& form) override;
+  void formDestroyed(Form& form) override;
+  void programEnded() override;
+
+  Application& app_;
+  Clock clock_;
+  QHash<const Form*, FormWindow*> windows_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,71 @@
+#include "runtime/qt/widgets.h"
+
+#include <QPainter>
+
+#include "runtime/qt/metrics.h"
+
+namespace forms::qt {
+
+ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
+
+void ImageWidget::setPixmap(const QPixmap& pixmap) {
+  if (pixmap.cacheKey() == pixmap_.cacheKey()) return;
+  pixmap_ = pixmap;
+  update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // No smoothing: a pixel of the art stays a block of whole device pixels.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (!pixmap_.isNull()) {
+    if (image_.stretch()) {
+      painter.drawPixmap(rect(), pixmap_);
+    } else {
+      painter.drawPixmap(0, 0, pixmap_);
+    }
+  }
+  if (image_.border()) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (shape_.filled()) painter.fillRect(rect(), color(shape_.fillColor()));
+  painter.setPen(color(shape_.borderColor()));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+LineWidget::LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) {}
+
+QRect LineWidget::bounds(const Line& line) {
+  const QPoint a(pixels(line.x1()), pixels(line.y1()));
+  const QPoint b(pixels(line.x2()), pixels(line.y2()));
+  return QRect(a, b).normalized();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(color(line_.color()));
+  const QRect box = bounds(line_);
+  painter.drawLine(QPoint(pixels(line_.x1()), pixels(line_.y1())) - box.topLeft(),
+                   QPoint(pixels(line_.x2()), pixels(line_.y2())) - box.topLeft());
+}
+
+void ClientArea::setBackground(const QColor& color, const QPixmap& picture) {
+  color_ = color;
+  picture_ = picture;
+  update();
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), color_);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace forms::qt

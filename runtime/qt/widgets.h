@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "runtime/controls.h"
+
+// The painted controls. They only draw what the model holds; input goes through the window.
+namespace forms::qt {
+
+// A picture at its natural size from the top-left corner, or stretched to the control, always
+// scaled nearest-neighbour so that pixel art stays crisp; transparent around it.
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(Image& image, QWidget* parent);
+  void setPixmap(const QPixmap& pixmap);
+  const QPixmap& pixmap() const { return pixmap_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Image& image_;
+  QPixmap pixmap_;
+};
+
+// A filled or outlined rectangle with a one-pixel border inside its bounds.
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(Shape& shape, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Shape& shape_;
+};
+
+// A one-pixel line; the widget spans the line's bounding box.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(Line& line, QWidget* parent);
+  static QRect bounds(const Line& line);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Line& line_;
+};
+
+// The window's client area: its background colour and its background picture, unscaled from the
+// top-left corner.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+  void setBackground(const QColor& color, const QPixmap& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor color_;
+  QPixmap picture_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include "runtime/form.h"
+
+class QAction;
+class QMenuBar;
+
+namespace forms::qt {
+
+class ClientArea;
+class View;
+
+// The Qt window of one form: its menu bar above a client area holding one child widget per
+// control. It follows the form's changes and hands the player's input to the form.
+class FormWindow : public QWidget, private FormObserver {
+ public:
+  FormWindow(View& view, Form& form);
+  ~FormWindow() override;
+
+  // Null once the form is gone; the window only waits for its deletion then.
+  Form* form() const { return form_; }
+  QWidget* client() const;
+  QMenuBar* menuBar() const { return menuBar_; }
+  QWidget* widget(const Control& control) const { return widgets_.value(&control); }
+  QAction* action(const MenuItem& item) const { return actions_.value(&item); }
+
+  void showForm();
+  void detach();
+
+  // A player's click on a control, which reaches it only while it can be clicked.
+  void click(Control& control);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void controlChanged(Control& control, Prop what) override;
+  void formChanged(Form& form, Prop what) override;
+  void buildControls();
+  void buildMenu();
+  void setTabOrder();
+  void restack();
+  void applyGeometry();
+  void applyBackground();
+  void applyCaption();
+
+  View& view_;
+  Form* form_;
+  QMenuBar* menuBar_ = nullptr;
+  ClientArea* client_;
+  QHash<const Control*, QWidget*> widgets_;
+  QHash<QObject*, Control*> controlOf_;
+  QHash<const MenuItem*, QAction*> actions_;
+  bool placed_ = false;
+};
+
+}  // namespace forms::qt
