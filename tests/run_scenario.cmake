@@ -4,6 +4,7 @@
 #               without it the game starts from an empty save file
 #   NAME.exit   the expected exit status (default 0)
 #   NAME.saved  the save file expected at the end (compared with LF line ends)
+#   NAME.nosave start without any save file
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORKDIR})
@@ -19,6 +20,9 @@ endif()
 
 execute_process(COMMAND ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+
+# Messages that name the game's directory show it as <dir>, whatever the build directory is.
+string(REPLACE "${WORKDIR}" "<dir>" output "${output}")
 
 set(expected_status 0)
 if(EXISTS ${dir}/${name}.exit)
