@@ -6,8 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target zvrkotin
-data="${XDG_DATA_HOME:-$HOME/.local/share}/zvrkotin"
-mkdir -p "$data"
-[ -e "$data/Zvrkotin" ] || : > "$data/Zvrkotin"
-cd "$data"
-exec "$OLDPWD/build/zvrkotin"
+exec packaging/zvrkotin-launcher build/zvrkotin
