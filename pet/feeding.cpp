@@ -1,10 +1,31 @@
 #include "pet/pet.h"
+#include "runtime/convert.h"
 
 namespace zvrkotin {
 
-// FIXME: not built yet.
-void pet::Command1_Click() {}
-void pet::hasremain_Timer() {}
-void pet::thas_Timer() {}
+pet::Scene pet::eatingScene() {
+  return {haspoz, {&has1, &has2, &has3, &has4, &has5, &has6}, thas, hasremain, true};
+}
+
+// A meal adds weight by age (none for a newborn); near a full bar it only fills the bar.
+void pet::Command1_Click() {
+  hh = 1;
+  if (glad.width() >= 2195) {
+    glad.setWidth(fullBar);
+  } else {
+    glad.setWidth(glad.width() + 100);
+    const double age = number(godine);
+    const double weight = number(tezina);
+    tezina.setCaption(forms::numberText(weight + (age / 2 * 0.05)));
+  }
+  sceneStart(eatingScene());
+}
+
+void pet::hasremain_Timer() {
+  frameTick(eatingScene());
+}
+void pet::thas_Timer() {
+  sceneEnd(eatingScene());
+}
 
 }  // namespace zvrkotin

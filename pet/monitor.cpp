@@ -1,8 +1,83 @@
+#include <string>
+
+#include "game/game.h"
 #include "pet/pet.h"
+#include "windows/rip.h"
 
 namespace zvrkotin {
 
-// FIXME: not built yet.
-void pet::tproblem_Timer() {}
+namespace {
+
+// A cause of death: the sentence around the age in the death notice.
+struct Cause {
+  const char* before;
+  const char* after;
+};
+
+constexpr Cause malnutrition{" je uginuo od neuhranjenosti. Imao je ", " god."};
+constexpr Cause obesity{" je uginuo od gojaznosti. Imao je ", " god."};
+constexpr Cause hunger{" je uginuo od gladi u ", " god."};
+constexpr Cause unhappiness{" vas je napustio u ", " god. jer je bio nesrecan..."};
+constexpr Cause indiscipline{" je pobegao od kuce. Poslednji put kada ste ga videli imao je ",
+                             " god."};
+constexpr Cause illness{" se razboleo u ", " god. i uginuo."};
+
+constexpr float warningLevel = 700;
+constexpr float illLevel = 500;
+constexpr float deathLevel = 100;
+
+}  // namespace
+
+// The once-a-second judge of the pet. Every comparison is strict: a value exactly on a threshold
+// or an edge is safe.
+void pet::tproblem_Timer() {
+  bool needAlarm = false;
+  for (Shape* bar : {&glad, &higijena, &sreca, &zdravlje, &disciplina}) {
+    if (bar->width() < warningLevel) needAlarm = true;
+  }
+
+  if (zdravlje.width() < illLevel) {
+    Command3.setEnabled(true);
+    Command1.setEnabled(false);
+    Command2.setEnabled(false);
+  }
+
+  // The weight bands widen with age; at age 0 the warning band is the survival band itself.
+  const double age = number(godine);
+  const double weight = number(tezina);
+  const bool weightAlarm =
+      age / 3 + (age + 1) * 0.5 > weight || age * 1.5 + (age + 1.5) * 2 < weight;
+
+  problem.setVisible(needAlarm || weightAlarm);
+  setIcon(problem.visible() ? problem.picture() : i1.picture());
+  warn.setVisible(weightAlarm);
+
+  // Each cause that holds writes its own notice, so the last one in this order is what stays.
+  auto die = [this](const Cause& cause) {
+    ::zvrkotin::rip& notice = game().rip();
+    notice.razlog.setCaption(caption() + cause.before + godine.caption() + cause.after);
+    reset.setEnabled(false);
+    notice.show();
+    deathShown = -1;
+    Image1.setVisible(false);
+  };
+  if (age / 3 + 0.5 > weight) die(malnutrition);
+  if ((age + 1.5) * 2 + age * 2 < weight) die(obesity);
+  if (glad.width() < deathLevel) die(hunger);
+  if (sreca.width() < deathLevel) die(unhappiness);
+  if (disciplina.width() < deathLevel) die(indiscipline);
+
+  // Dirt makes the pet ill before its health is judged.
+  if (higijena.width() < deathLevel) lower(zdravlje, 10);
+  if (zdravlje.width() < deathLevel) die(illness);
+
+  if (deathShown) {
+    ime1.setEnabled(false);
+    ime2.setEnabled(false);
+    newborn();
+    if (forms::Form* mini = game().form("basket", false)) mini->unload();
+  }
+  deathShown = 0;
+}
 
 }  // namespace zvrkotin

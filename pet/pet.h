@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/application.h"
 #include "runtime/controls.h"
@@ -304,6 +305,22 @@ class pet : public forms::Form {
  private:
   void bindHandlers();
   friend class SaveFile;
+
+  // An action scene (feeding, treatment, bathing): the walking pet, the tree and the grass leave,
+  // the action's background and frames take the scene until its end timer fires.
+  struct Scene {
+    Image& background;
+    std::vector<Image*> frames;  // the first is shown at the start
+    Timer& end;
+    Timer& frameTimer;
+    bool counted;  // frames follow the counter hh; otherwise the first two alternate
+  };
+  Scene eatingScene();
+  Scene treatmentScene();
+  Scene bathScene();
+  void sceneStart(const Scene& scene);
+  void frameTick(const Scene& scene);
+  void sceneEnd(const Scene& scene);
 };
 
 // The number a caption holds, read with the locale-aware conversion.

@@ -1,10 +1,85 @@
 #include "pet/pet.h"
+#include "runtime/convert.h"
 
 namespace zvrkotin {
 
-// FIXME: not built yet.
-void pet::Command7_Click() {}
-void pet::tsleepremain_Timer() {}
-void pet::tsleep_Timer() {}
+// One minute in bed, with the needs frozen. Going to bed again while the pet sleeps (possible after
+// a treatment's end brought the walking pet back) only puts the night scene back.
+void pet::Command7_Click() {
+  akcija.setVisible(true);
+  stan.setEnabled(false);
+  poz.setPicture(slp.picture());
+  budjenje.setVisible(true);
+  budjenjeza.setVisible(true);
+  tkretanje.setEnabled(false);
+  tkretanje2.setEnabled(false);
+  drvo.setVisible(false);
+  tdrvo.setEnabled(false);
+  if (tsleep.enabled()) return;
+
+  for (Timer* need : {&tglad, &tzdravlje, &tsreca, &tdisciplina, &thigijena}) {
+    need->setEnabled(false);
+  }
+  // Waking starts before the countdown, so the waking tick comes before the countdown's last one.
+  tsleep.setEnabled(true);
+  tsleepremain.setEnabled(true);
+  Image1.setVisible(false);
+  Timer1.setEnabled(false);
+  grass.setVisible(false);
+  grass2.setVisible(false);
+  akcija.setPicture(krevet1.picture());
+  krevet1.setVisible(true);
+  for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
+    button->setEnabled(false);
+  }
+}
+
+// The countdown, and the bed frame that alternates every second; the visibility of krevet1 says
+// that krevet2 is due next.
+void pet::tsleepremain_Timer() {
+  budjenje.setCaption(forms::numberText(number(budjenje) - 1));
+  if (krevet1.visible()) {
+    krevet1.setVisible(false);
+    akcija.setPicture(krevet2.picture());
+    krevet2.setVisible(true);
+  } else {
+    krevet1.setVisible(true);
+    akcija.setPicture(krevet1.picture());
+    krevet2.setVisible(false);
+  }
+}
+
+// Waking costs 300 of fed and gives back 200 of health. The treat button is left to the monitor.
+void pet::tsleep_Timer() {
+  akcija.setVisible(false);
+  stan.setEnabled(true);
+  drvo.setVisible(true);
+  tdrvo.setEnabled(true);
+  tkretanje.setEnabled(true);
+  tkretanje2.setEnabled(true);
+  for (Timer* need : {&tglad, &tzdravlje, &tsreca, &tdisciplina, &thigijena}) {
+    need->setEnabled(true);
+  }
+  tsleep.setEnabled(false);
+  tsleepremain.setEnabled(false);
+  budjenje.setVisible(false);
+  budjenjeza.setVisible(false);
+  budjenje.setCaption("60");
+  poz.setPicture(poz1.picture());
+  Image1.setVisible(true);
+  grass.setVisible(true);
+  krevet1.setVisible(false);
+  krevet2.setVisible(false);
+  Timer1.setEnabled(true);
+  for (Button* button : {&Command1, &Command2, &Command5, &Command6, &Command7}) {
+    button->setEnabled(true);
+  }
+  lower(glad, 300);
+  if (zdravlje.width() < 2095) {
+    zdravlje.setWidth(zdravlje.width() + 200);
+  } else {
+    zdravlje.setWidth(fullBar);
+  }
+}
 
 }  // namespace zvrkotin

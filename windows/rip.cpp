@@ -8,7 +8,9 @@ namespace zvrkotin {
 rip::rip(forms::Application& app)
     : Form(app, {.name = "rip", .clientWidth = 4560, .clientHeight = 1695}) {}
 
-void rip::Form_Load() { setIcon(game(*this).pet().icon()); }
+void rip::Form_Load() {
+  setIcon(game(*this).pet().icon());
+}
 
 // Closing the notice shows the newborn and starts the 31-second naming countdown.
 void rip::Form_Unload() {
