@@ -1,0 +1,80 @@
+#include "basket/basket.h"
+
+#include "game/game.h"
+#include "pet/pet.h"
+#include "runtime/convert.h"
+
+namespace zvrkotin {
+
+basket::basket(forms::Application& app)
+    : Form(app, {.name = "basket",
+                 .caption = "Basket",
+                 .clientWidth = 3690,
+                 .clientHeight = 4080,
+                 .picture = "basket.Form"}) {
+  variable("gore", gore);
+  variable("levo", levo);
+  variable("play", play);
+  variable("pogodak", pogodak);
+  variable("fly", fly);
+  variable("ballx", ballx);
+  variable("bally", bally);
+  variable("horx", horx);
+  variable("hory", hory);
+  variable("verx", verx);
+  variable("very", very);
+  player.onClick = [this] { player_Click(); };
+  tver.onTimer = [this] { tver_Timer(); };
+  thor.onTimer = [this] { thor_Timer(); };
+  tball.onTimer = [this] { tball_Timer(); };
+}
+
+// Every opening starts a fresh game: no points, the saved high score, markers at their places.
+void basket::Form_Load() {
+  pet& main = game(*this).pet();
+  setIcon(main.icon());
+  hs.setCaption(forms::numberText(main.highscore));
+  pt.setCaption("0");
+  levo = true;
+  gore = true;
+  play = false;
+  fly = 0;
+  ballx = ball.left();
+  bally = ball.top();
+  horx = hor.left();
+  hory = hor.top();
+  verx = ver.left();
+  very = forms::toInt16(ver.top());
+  pogodak = false;
+}
+
+// The pet comes back to its scene and the actions are free again. Treatment stays with the
+// condition monitor, which alone knows whether the pet is ill.
+void basket::Form_Unload() {
+  pet& main = game(*this).pet();
+  main.tkretanje.setEnabled(true);
+  main.tkretanje2.setEnabled(true);
+  main.Image1.setVisible(true);
+  for (auto* button :
+       {&main.Command1, &main.Command2, &main.Command5, &main.Command6, &main.Command7}) {
+    button->setEnabled(true);
+  }
+}
+
+// The three clicks of a shot cycle; each check sees what the earlier ones changed, and a click
+// during the flight matches none.
+void basket::player_Click() {
+  if (play && thor.enabled()) throwBall();
+  if (play && tver.enabled()) {
+    tver.setEnabled(false);
+    thor.setEnabled(true);
+    hor.setVisible(true);
+  }
+  if (!tball.enabled() && !thor.enabled() && !tver.enabled() && !play) {
+    tver.setEnabled(true);
+    ver.setVisible(true);
+    play = true;
+  }
+}
+
+}  // namespace zvrkotin

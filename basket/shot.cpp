@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "basket/basket.h"
+#include "game/game.h"
+#include "pet/pet.h"
+#include "runtime/convert.h"
+
+namespace zvrkotin {
+
+namespace {
+
+// What a throw does to the pet: happiness rises, food and discipline pay for it, and the pet
+// loses weight. A miss costs more. Near the top happiness is simply filled, at no cost but the
+// weight.
+struct Effect {
+  float fullFrom, joy, hunger, unruliness;
+  double weightLoss;
+};
+constexpr Effect hitEffect{2195, 70, 30, 20, 0.02};
+constexpr Effect missEffect{2275, 20, 100, 50, 0.05};
+
+void changePet(pet& main, const Effect& effect) {
+  if (main.sreca.width() >= effect.fullFrom) {
+    main.sreca.setWidth(pet::fullBar);
+  } else {
+    main.sreca.setWidth(main.sreca.width() + effect.joy);
+    pet::lower(main.glad, effect.hunger);
+    pet::lower(main.disciplina, effect.unruliness);
+  }
+  main.tezina.setCaption(forms::numberText(number(main.tezina) - effect.weightLoss));
+}
+
+}  // namespace
+
+// Decided the moment the third click lands: only where the upright marker stopped counts.
+void basket::throwBall() {
+  thor.setEnabled(false);
+  hor.setVisible(false);
+  ver.setVisible(false);
+  tball.setEnabled(true);
+  player.setTop(player.top() - 100);
+
+  pet& main = game(*this).pet();
+  if (kos.left() + 250 < ver.left() && ver.left() + ver.width() < kos.left() + kos.width() - 250) {
+    pogodak = true;
+  }
+  if (!pogodak) {
+    glad2.setVisible(true);
+    changePet(main, missEffect);
+    return;
+  }
+  const double points = number(pt) + 1;
+  pt.setCaption(forms::numberText(points));
+  // Every hit speeds both markers up, down to 10 ms.
+  if (tver.interval() > 10 && thor.interval() > 10) {
+    tver.setInterval(tver.interval() - 1);
+    thor.setInterval(thor.interval() - 1);
+  }
+  if (number(hs) < points) {
+    hs.setCaption(pt.caption());
+    // The saved high score is 16-bit; a longer game keeps the largest it can hold.
+    main.highscore = static_cast<std::int16_t>(std::min(points, 32767.0));
+  }
+  sreca.setVisible(true);
+  glad1.setVisible(true);
+  changePet(main, hitEffect);
+}
+
+// The upright marker swings across the hoop, turning 200 twips beyond either side of it.
+void basket::tver_Timer() {
+  if (kos.left() - 200 > ver.left()) levo = false;
+  if (kos.left() + kos.width() + 200 < ver.left() + ver.width()) levo = true;
+  ver.setLeft(levo ? ver.left() - 30 : ver.left() + 30);
+}
+
+// The lying marker swings up and down: it turns 200 twips into the hoop below and 200 twips above
+// the upright marker's top, which never moves.
+void basket::thor_Timer() {
+  if (kos.top() + 200 < hor.top() + hor.height()) gore = true;
+  if (ver.top() - 200 > hor.top()) gore = false;
+  hor.setTop(gore ? hor.top() - 30 : hor.top() + 30);
+}
+
+}  // namespace zvrkotin
