@@ -1,8 +1,44 @@
+#include "game/game.h"
 #include "pet/pet.h"
+#include "windows/pozadina.h"
 
 namespace zvrkotin {
 
-// FIXME: not built yet.
-void pet::jezik_Click() {}
+// The caption of jezik is the only record of the language: it names the language a click switches
+// to. The Serbian texts are also the design captions; the pet's name, the "%" signs, "Status",
+// "OK" and the other windows keep one text in both languages.
+void pet::jezik_Click() {
+  const bool toEnglish = jezik.caption() == "English";
+  auto say = [toEnglish](const char* serbian, const char* english) {
+    return toEnglish ? english : serbian;
+  };
+  jezik.setCaption(say("English", "Srpski"));
+  Command1.setCaption(say("Nahrani", "Feed"));
+  Command2.setCaption(say("Igraj se", "Play"));
+  Command3.setCaption(say("Lecenje", "Hospital"));
+  Command5.setCaption(say("Disciplina", "Teach"));
+  Command7.setCaption(say("Krevet", "Sleep"));
+  Command6.setCaption(say("Kupanje", "Clean"));
+  Label1[0].setCaption(say("Nahranjen:", "Hunger:"));
+  Label1[1].setCaption(say("Srecan:", "Happiness:"));
+  Label5.setCaption(say("Higijena:", "Hygiene:"));
+  Label1[2].setCaption(say("Zdravlje:", "Health:"));
+  Label1[3].setCaption(say("Disciplina:", "Discipline:"));
+  Label2.setCaption(say("Godine:", "Age:"));
+  Label3.setCaption(say("Tezina (kg):", "Weight (kg):"));
+  meni.setCaption(say("Meni", "Menu"));
+  zatvori.setCaption(say("Zatvori", "Exit"));
+  reset.setCaption(say("Resetuj", "Reset"));
+  opt.setCaption(say("Opcije", "Options"));
+  stan.setCaption(say("Odabir stanista", "Choose habitat"));
+  help.setCaption(say("Pomoc", "Help"));
+  use.setCaption(say("Koriscenje", "How to use"));
+  ab.setCaption(say("O Autoru", "About author"));
+  ime.setCaption(say("Ime ljubimca i sifra:", "Pet name and pass:"));
+  budjenjeza.setCaption(say("Budjenje za:", "Wake up in:"));
+  // Touching the habitat window creates it, hidden, when it is not loaded.
+  game().pozadina().followLanguage();
+  reset.setEnabled(true);
+}
 
 }  // namespace zvrkotin
