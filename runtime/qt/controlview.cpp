@@ -24,7 +24,9 @@ Qt::Alignment alignment(Align align) {
   return Qt::AlignLeft;
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 void styleLabel(QLabel& widget, const Label& label) {
   QFont font = widget.font();

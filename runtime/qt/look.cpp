@@ -6,7 +6,9 @@
 #include <QWidget>
 
 // The resources are in a static library, so they are registered by hand.
-static void initResources() { Q_INIT_RESOURCE(assets); }
+static void initResources() {
+  Q_INIT_RESOURCE(assets);
+}
 
 namespace forms::qt {
 
@@ -31,8 +33,8 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 bool installLook(QApplication& app) {
   initResources();
   bool loaded = true;
-  for (const char* file : {":/assets/fonts/LiberationSans-Regular.ttf",
-                           ":/assets/fonts/LiberationSans-Bold.ttf"}) {
+  for (const char* file :
+       {":/assets/fonts/LiberationSans-Regular.ttf", ":/assets/fonts/LiberationSans-Bold.ttf"}) {
     loaded = QFontDatabase::addApplicationFont(file) >= 0 && loaded;
   }
   QFont font("Liberation Sans");

@@ -16,8 +16,12 @@ namespace forms::qt {
 constexpr float twipsPerPixel = 15;
 constexpr int menuBarHeight = 19;
 
-inline int pixels(float twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
-inline float twips(int pixels) { return static_cast<float>(pixels) * twipsPerPixel; }
+inline int pixels(float twips) {
+  return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+inline float twips(int pixels) {
+  return static_cast<float>(pixels) * twipsPerPixel;
+}
 
 // Both edges are rounded, so that controls that meet in twips also meet in pixels.
 inline QRect pixelRect(const Rect& rect) {
@@ -37,6 +41,8 @@ inline QSize windowSize(const Form& form) {
   return {client.width(), client.height() + (form.design().menuBar ? menuBarHeight : 0)};
 }
 
-inline QColor color(Color rgb) { return QColor::fromRgb(rgb); }
+inline QColor color(Color rgb) {
+  return QColor::fromRgb(rgb);
+}
 
 }  // namespace forms::qt

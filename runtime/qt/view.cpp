@@ -1,0 +1,55 @@
+#include "runtime/qt/view.h"
+
+#include <QCoreApplication>
+
+#include "runtime/qt/window.h"
+
+namespace forms::qt {
+
+View::View(Application& app) : app_(app), clock_(app.scheduler()) {
+  app_.setObserver(this);
+}
+
+View::~View() {
+  app_.setObserver(nullptr);
+  for (FormWindow* window : std::as_const(windows_)) {
+    window->detach();
+    delete window;
+  }
+}
+
+void View::dispatch(const std::function<void()>& event) {
+  clock_.catchUp();
+  app_.dispatch(event);
+  clock_.rearm();
+}
+
+void View::formCreated(Form& form) {
+  windows_.insert(&form, new FormWindow(*this, form));
+  clock_.rearm();
+}
+
+void View::formShown(Form& form) {
+  if (FormWindow* window = windows_.value(&form)) window->showForm();
+  clock_.rearm();
+}
+
+void View::formHidden(Form& form) {
+  if (FormWindow* window = windows_.value(&form)) window->hide();
+}
+
+void View::formDestroyed(Form& form) {
+  FormWindow* window = windows_.take(&form);
+  if (!window) return;
+  window->detach();
+  // The event that unloads a window may come from one of its own widgets.
+  window->deleteLater();
+}
+
+void View::programEnded() {
+  for (FormWindow* window : std::as_const(windows_)) window->hide();
+  // After a run-time error the application reports it first, then ends the event loop itself.
+  if (app_.error().empty()) QCoreApplication::exit(0);
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,269 @@
+#include "runtime/qt/window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+#include "runtime/application.h"
+#include "runtime/qt/controlview.h"
+#include "runtime/qt/metrics.h"
+#include "runtime/qt/pictures.h"
+#include "runtime/qt/view.h"
+#include "runtime/qt/widgets.h"
+
+namespace forms::qt {
+
+namespace {
+
+Qt::WindowFlags flagsOf(const Form::Design& design) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+bool takesInput(const Control& control) {
+  return control.kind() == Kind::button || control.kind() == Kind::textBox;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(View& view, Form& form)
+    : QWidget(nullptr, flagsOf(form.design())), view_(view), form_(&form) {
+  setObjectName(QString::fromStdString(form.name()));
+  if (form.design().menuBar) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    buildMenu();
+  }
+  client_ = new ClientArea(this);
+  client_->setAttribute(Qt::WA_OpaquePaintEvent);
+  buildControls();
+  setTabOrder();
+  applyGeometry();
+  applyBackground();
+  applyCaption();
+  setWindowIcon(Pictures::shared().icon(form.icon()));
+  form.setObserver(this);
+}
+
+FormWindow::~FormWindow() {
+  detach();
+}
+
+QWidget* FormWindow::client() const {
+  return client_;
+}
+
+void FormWindow::detach() {
+  if (!form_) return;
+  form_->setObserver(nullptr);
+  form_ = nullptr;
+  widgets_.clear();
+  controlOf_.clear();
+  actions_.clear();
+}
+
+void FormWindow::buildControls() {
+  for (Control* control : form_->zOrderList()) {  // back to front: later widgets lie on top
+    QWidget* widget = createWidget(*control, client_);
+    if (!widget) continue;
+    widgets_.insert(control, widget);
+    controlOf_.insert(widget, control);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      QObject::connect(button, &QAbstractButton::clicked, this,
+                       [this, control] { click(*control); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      auto* box = static_cast<TextBox*>(control);
+      QObject::connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        if (form_) view_.dispatch([box, value = text.toStdString()] { box->setText(value); });
+      });
+    } else {
+      widget->installEventFilter(this);
+    }
+  }
+}
+
+void FormWindow::buildMenu() {
+  const std::vector<Control*>& controls = form_->controls();
+  auto hasItems = [&](const MenuItem* entry) {
+    return std::any_of(controls.begin(), controls.end(), [entry](const Control* c) {
+      return c->kind() == Kind::menu && static_cast<const MenuItem*>(c)->parent() == entry;
+    });
+  };
+  QHash<const MenuItem*, QMenu*> menus;
+  for (Control* control : controls) {
+    if (control->kind() != Kind::menu) continue;
+    auto* item = static_cast<MenuItem*>(control);
+    const QString caption = QString::fromStdString(item->caption());
+    QAction* action = nullptr;
+    if (!item->parent() && hasItems(item)) {
+      QMenu* menu = menuBar_->addMenu(caption);
+      menus.insert(item, menu);
+      action = menu->menuAction();
+    } else {
+      // An entry without items is itself a command on the bar.
+      QMenu* menu = item->parent() ? menus.value(item->parent()) : nullptr;
+      action = menu ? menu->addAction(caption) : menuBar_->addAction(caption);
+      QObject::connect(action, &QAction::triggered, this, [this, item] { click(*item); });
+    }
+    action->setObjectName(QString::fromStdString(item->name()));
+    action->setEnabled(item->enabled());
+    action->setVisible(item->visible());
+    actions_.insert(item, action);
+  }
+}
+
+void FormWindow::setTabOrder() {
+  std::vector<Control*> order;
+  for (Control* control : form_->controls()) {
+    if (takesInput(*control) && control->tabIndex() >= 0) order.push_back(control);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->tabIndex() < b->tabIndex();
+  });
+  for (size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(widgets_.value(order[i - 1]), widgets_.value(order[i]));
+  }
+}
+
+void FormWindow::restack() {
+  for (Control* control : form_->zOrderList()) {
+    if (QWidget* widget = widgets_.value(control)) widget->raise();
+  }
+}
+
+void FormWindow::applyGeometry() {
+  const QSize size = windowSize(*form_);
+  if (form_->design().border == Border::fixedSingle) {
+    setFixedSize(size);
+  } else {
+    resize(size);
+  }
+  const int top = menuBar_ ? menuBarHeight : 0;
+  if (menuBar_) menuBar_->setGeometry(0, 0, size.width(), menuBarHeight);
+  client_->setGeometry(0, top, size.width(), size.height() - top);
+  const QPoint position(pixels(form_->left()), pixels(form_->top()));
+  if (placed_ && position != pos()) move(position);
+}
+
+void FormWindow::applyBackground() {
+  client_->setBackground(color(form_->design().backColor),
+                         Pictures::shared().pixmap(form_->picture()));
+}
+
+void FormWindow::applyCaption() {
+  const QString caption = QString::fromStdString(form_->caption());
+  setWindowTitle(caption);
+  setAccessibleName(caption);
+}
+
+void FormWindow::showForm() {
+  if (!form_) return;
+  if (!placed_) {
+    placed_ = true;
+    QPoint position(pixels(form_->left()), pixels(form_->top()));
+    // A window placed by the game keeps its place; the others open centred on the screen.
+    if (form_->design().centered && position.isNull()) {
+      const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+      const QSize outer(pixels(form_->width()), pixels(form_->height()));
+      position = screen.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+    move(position);
+    form_->movedTo(twips(position.x()), twips(position.y()));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormWindow::click(Control& control) {
+  if (!form_ || !form_->visible() || !control.visible() || !control.enabled()) return;
+  if (auto* item = dynamic_cast<MenuItem*>(&control); item && item->parent()) {
+    if (!item->parent()->enabled() || !item->parent()->visible()) return;
+  }
+  if (control.onClick) view_.dispatch(control.onClick);
+}
+
+void FormWindow::controlChanged(Control& control, Prop what) {
+  if (control.kind() == Kind::menu) {
+    auto& item = static_cast<MenuItem&>(control);
+    QAction* action = actions_.value(&item);
+    if (!action) return;
+    if (what == Prop::caption) {
+      action->setText(QString::fromStdString(item.caption()));
+    } else if (what == Prop::enabled) {
+      action->setEnabled(item.enabled());
+    } else if (what == Prop::visible) {
+      action->setVisible(item.visible());
+    }
+    return;
+  }
+  if (what == Prop::zorder) {
+    restack();
+    return;
+  }
+  if (QWidget* widget = widgets_.value(&control)) updateWidget(widget, control, what);
+}
+
+void FormWindow::formChanged(Form& form, Prop what) {
+  switch (what) {
+    case Prop::caption:
+      applyCaption();
+      break;
+    case Prop::picture:
+      setWindowIcon(Pictures::shared().icon(form.icon()));
+      break;
+    case Prop::geometry:
+      applyGeometry();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The game decides what closing means: its unload step runs, and closing the main window ends
+  // the program.
+  event->ignore();
+  if (Form* form = form_) view_.dispatch([form] { form->unload(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (form_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // Enter clicks the focused button, or else the window's Default button.
+    Control* focused = controlOf_.value(focusWidget());
+    Control* target = focused && focused->kind() == Kind::button ? focused : form_->defaultButton();
+    if (target) {
+      click(*target);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (form_ && placed_) form_->movedTo(twips(pos().x()), twips(pos().y()));
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    Control* control = controlOf_.value(watched);
+    if (control && mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->pos())) {
+      click(*control);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace forms::qt
