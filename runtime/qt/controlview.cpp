@@ -1,5 +1,6 @@
 #include "runtime/qt/controlview.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,9 @@ void styleTextBox(QLineEdit& widget, const TextBox& box) {
   widget.setAlignment(alignment(box.align()) | Qt::AlignVCenter);
   // The style reads the mask from this property (see ClassicStyle).
   widget.setProperty("passwordCharacter", QChar(box.passwordChar()));
+  // A line edit reads its mask from the style only when the style changes.
+  QEvent styleChange(QEvent::StyleChange);
+  QCoreApplication::sendEvent(&widget, &styleChange);
   widget.setEchoMode(box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
 }
 

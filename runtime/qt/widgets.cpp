@@ -31,7 +31,11 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+// Shapes and lines are only drawn: a click goes through them to whatever lies beneath, such as
+// the pet inside the scene's frame.
+ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -40,7 +44,9 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-LineWidget::LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) {}
+LineWidget::LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 QRect LineWidget::bounds(const Line& line) {
   const QPoint a(pixels(line.x1()), pixels(line.y1()));
