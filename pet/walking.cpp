@@ -48,7 +48,7 @@ void pet::thod_Timer() {
     default:
       break;
   }
-  stepPhase = stepPhase - 1;
+  --stepPhase;
 }
 
 // The end of a step pause: walking and the frames go on.
