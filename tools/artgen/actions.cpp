@@ -23,9 +23,7 @@ QImage hamLeg(int meat) {
                 pal::kBone, pal::kWhite, pal::kBoneShade, 1));
   if (meat == 0) return img;
   const int left = 2 + (5 - meat) * 5, h = 10 + 2 * meat;
-  QImage m = mask(44, 28, [&](Pen& p) {
-    p.ellipse(left, 14 - h / 2, 34 - left, h, pal::kWhite);
-  });
+  QImage m = mask(44, 28, [&](Pen& p) { p.ellipse(left, 14 - h / 2, 34 - left, h, pal::kWhite); });
   // Bite marks along the eaten (left) edge.
   if (meat < 5)
     for (int y = 14 - h / 2; y < 14 + h / 2; y += 5)
@@ -44,18 +42,17 @@ QImage hamLeg(int meat) {
 }
 
 QImage syringe(int fill) {  // fill 0..2
-  QImage img = blank(40, 9);
+  QImage img = blank(44, 11);
   Pen p(&img);
-  p.rect(0, 4, 8, 1, pal::kMetalDark);  // needle
-  QImage barrel = part(mask(40, 9, [](Pen& q) { q.rect(8, 2, 18, 5, pal::kWhite); }),
-                       pal::kWaterLight, pal::kWhite, pal::kMetal, 1);
-  put(img, barrel);
-  p.rect(9, 3, fill * 8, 3, pal::kZ);
-  int plunger = 26 - (2 - fill) * 8;  // the rod goes in as the dose goes out
-  p.rect(plunger, 4, 36 - plunger, 1, pal::kMetalDark);
-  p.rect(36, 1, 2, 7, pal::kInk);
-  p.rect(8, 1, 1, 7, pal::kInk);
-  for (int x = 12; x < 26; x += 4) p.dot(x, 2, pal::kInk);  // scale marks
+  p.rect(0, 5, 10, 1, pal::kInk);  // needle
+  put(img, part(mask(44, 11, [](Pen& q) { q.rect(10, 2, 22, 7, pal::kWhite); }), pal::kWaterLight,
+                pal::kWhite, pal::kMetal, 1));
+  p.rect(11, 4, fill * 10, 4, pal::kZ);
+  int plunger = 32 - (2 - fill) * 10;  // the rod goes in as the dose goes out
+  p.rect(plunger, 5, 40 - plunger, 1, pal::kMetalDark);
+  p.rect(40, 1, 2, 9, pal::kInk);
+  p.rect(9, 1, 2, 9, pal::kInk);
+  for (int x = 14; x < 32; x += 4) p.dot(x, 3, pal::kInk);  // scale marks
   return img;
 }
 
@@ -63,16 +60,15 @@ QImage syringe(int fill) {  // fill 0..2
 
 QImage eating(int frame) {
   QImage img = blank(108, 90);
-  const Look look = frame == 6   ? Look{Eyes::Closed, Mouth::Smile}
-                    : frame % 2  ? Look{Eyes::Open, Mouth::Open}
-                                 : Look{Eyes::Open, Mouth::Chew};
+  const Look look = frame == 6  ? Look{Eyes::Closed, Mouth::Smile}
+                    : frame % 2 ? Look{Eyes::Open, Mouth::Open}
+                                : Look{Eyes::Open, Mouth::Chew};
+  // The ham is held behind the snout, its bitten end always at the mouth.
+  put(img, hamLeg(6 - frame), 57 - (frame - 1) * 5, 36);
   put(img, mirrored(dinoStanding(0, look, false)), 12, 30);
-  // The bitten end of the ham stays at the mouth as the meat goes.
-  put(img, hamLeg(6 - frame), 58 - (frame - 1) * 5, 36);
   put(img, mirrored(dinoArm()), 58, 47);
   if (frame >= 2 && frame <= 5)  // crumbs
-    stamp(img, 60 + frame, 58 + frame % 2 * 3, {"h..", "...", "..h"},
-          {{'h', pal::kHamDark}});
+    stamp(img, 60 + frame, 58 + frame % 2 * 3, {"h..", "...", "..h"}, {{'h', pal::kHamDark}});
   return img;
 }
 
@@ -91,16 +87,18 @@ QImage treatment(int frame) {
                   pal::kMetal, pal::kMetalLight, pal::kMetalDark, 1));
   };
   rail(3, 34);
+  stamp(img, 6, 37, {"wwrrww", "rrrrrr", "rrrrrr", "wwrrww", "wwrrww"},
+        {{'w', pal::kWhite}, {'r', pal::kSignRed}});
   rail(92, 48);
-  for (int x : {8, 96}) stamp(img, x - 2, 84, {".kk.", "kwwk", "kwwk", ".kk."},
-                              {{'k', pal::kInk}, {'w', pal::kMetalDark}});
+  for (int x : {8, 96})
+    stamp(img, x - 2, 84, {".kk.", "kwwk", "kwwk", ".kk."},
+          {{'k', pal::kInk}, {'w', pal::kMetalDark}});
   put(img, part(mask(108, 90, [](Pen& p) { p.rect(6, 62, 94, 8, pal::kWhite); }), pal::kMetal,
                 pal::kMetalLight, pal::kMetalDark, 1));
-  // Pillow propped against the head rail, the pet sitting up against it.
-  put(img, part(mask(108, 90, [](Pen& p) { p.ellipse(10, 40, 18, 24, pal::kWhite); }),
-                pal::kSheet, pal::kWhite, pal::kSheetShade));
-  put(img, mirrored(dinoStanding(0, well ? Look{} : Look{Eyes::Sick, Mouth::Flat}, false)), 12,
-      16);
+  // A pillow propped against the head rail, the pet sitting up against it.
+  put(img, part(mask(108, 90, [](Pen& p) { p.ellipse(9, 34, 18, 26, pal::kWhite); }), pal::kSheet,
+                pal::kWhite, pal::kSheetShade));
+  put(img, mirrored(dinoStanding(0, well ? Look{} : Look{Eyes::Sick, Mouth::Flat}, false)), 14, 16);
   // Sheet over the legs.
   put(img, part(mask(108, 90,
                      [](Pen& p) {
@@ -115,8 +113,8 @@ QImage treatment(int frame) {
           {{'k', pal::kInk}, {'w', pal::kWaterLight}, {'b', pal::kWater}});
   if (frame <= 4) {
     // The syringe comes in, pricks the arm and empties.
-    const int x[] = {0, 74, 62, 58, 58}, fill[] = {0, 2, 2, 1, 0};
-    put(img, syringe(fill[frame]), x[frame], 46);
+    const int x[] = {0, 66, 56, 52, 52}, fill[] = {0, 2, 2, 1, 0};
+    put(img, syringe(fill[frame]), x[frame], 45);
   } else {
     stamp(img, 58, 49, {"kkkk", "kppk", "kkkk"}, {{'k', pal::kInk}, {'p', pal::kSkin}});
   }
@@ -133,20 +131,21 @@ QImage sleeping(int frame) {
         p.ellipse(8, 20, 60, 24, pal::kWhite);
         p.rect(8, 32, 60, 14, pal::kWhite);
       })));
-  for (int x : {3, 65}) stamp(img, x, 22, {".kkkk.", "kwwwwk", "kWWWWk"},
-                              {{'k', pal::kInk}, {'w', pal::kWoodLight}, {'W', pal::kWood}});
+  for (int x : {3, 65})
+    stamp(img, x, 22, {".kkkk.", "kwwwwk", "kWWWWk"},
+          {{'k', pal::kInk}, {'w', pal::kWoodLight}, {'W', pal::kWood}});
   put(img, part(mask(76, 92, [](Pen& p) { p.ellipse(13, 38, 50, 20, pal::kWhite); }), pal::kSheet,
                 pal::kWhite, pal::kSheetShade));
   // The head on the pillow, asleep.
   put(img, mirrored(dinoHead({Eyes::Closed, Mouth::Smile})), 24, 30);
   // Red blanket up to the chin, a white turned-down edge, the tail tip peeking out.
-  put(img, part(mask(76, 92,
-                     [](Pen& p) {
-                       p.poly(QPolygon({QPoint(58, 60), QPoint(70, 56), QPoint(72, 60),
-                                        QPoint(62, 66)}),
-                              pal::kWhite);
-                     }),
-                pal::kDino, pal::kDinoLight, pal::kDinoDark, 1));
+  put(img,
+      part(mask(76, 92,
+                [](Pen& p) {
+                  p.poly(QPolygon({QPoint(58, 60), QPoint(70, 56), QPoint(72, 60), QPoint(62, 66)}),
+                         pal::kWhite);
+                }),
+           pal::kDino, pal::kDinoLight, pal::kDinoDark, 1));
   QImage blanket = part(mask(76, 92,
                              [](Pen& p) {
                                p.rect(8, 52, 60, 28, pal::kWhite);
@@ -168,8 +167,7 @@ QImage sleeping(int frame) {
       })));
   // Two blue Zs drifting up from the sleeper, in two positions.
   // A pale rim keeps them readable on the night sky.
-  const Rows small = {"wwwwwww", "wZZZZZw", "wwwwZZw", "wwwZZww", "wwZZwww", "wZZZZZw",
-                      "wwwwwww"};
+  const Rows small = {"wwwwwww", "wZZZZZw", "wwwwZZw", "wwwZZww", "wwZZwww", "wZZZZZw", "wwwwwww"};
   const Rows big = {"wwwwwwwww", "wZZZZZZZw", "wZZZZZZZw", "wwwwwZZww", "wwwwZZwww",
                     "wwwZZwwww", "wwZZwwwww", "wZZZZZZZw", "wZZZZZZZw", "wwwwwwwww"};
   const Legend zl = {{'w', 0xffd8e4ff}, {'Z', pal::kZ}};
@@ -190,10 +188,10 @@ QImage bathing(int frame) {
   put(img, part(mask(108, 93,
                      [](Pen& q) {
                        q.rect(96, 0, 4, 56, pal::kWhite);
-                       q.rect(66, 4, 34, 4, pal::kWhite);
-                       q.poly(QPolygon({QPoint(56, 16), QPoint(62, 8), QPoint(72, 8),
-                                        QPoint(78, 16)}),
-                              pal::kWhite);
+                       q.rect(54, 4, 46, 4, pal::kWhite);
+                       q.poly(
+                           QPolygon({QPoint(44, 16), QPoint(50, 8), QPoint(60, 8), QPoint(66, 16)}),
+                           pal::kWhite);
                      }),
                 pal::kMetal, pal::kMetalLight, pal::kMetalDark, 1));
   // The pet sitting in the water, facing left.
@@ -201,8 +199,8 @@ QImage bathing(int frame) {
   // Falling drops, shifted by half a step in the second frame.
   for (int col = 0; col < 6; ++col)
     for (int row = 0; row < 4; ++row) {
-      int x = 58 + col * 4 - (row * (col - 2)) / 3, y = 20 + row * 8 + (frame == 2 ? 4 : 0) +
-                                                    (col % 2) * 2;
+      int x = 46 + col * 4 + (row * (col - 2)) / 3,
+          y = 20 + row * 8 + (frame == 2 ? 4 : 0) + (col % 2) * 2;
       if (y < 46)
         stamp(img, x, y, {"l", "w", "w", "d"},
               {{'l', pal::kWhite}, {'w', pal::kWaterLight}, {'d', pal::kWater}});
@@ -218,13 +216,14 @@ QImage bathing(int frame) {
   for (int x : {16, 80})
     stamp(img, x, 82, {"kkkkkk", "kyyyyk", ".kyyk.", ".kyyk.", "kyyyyk", "kkkkkk"},
           {{'k', pal::kInk}, {'y', pal::kSignYellowDark}});
-  const int bubbles[][3] = {{8, 46, 5}, {14, 44, 6}, {22, 47, 4}, {70, 46, 5}, {78, 44, 6},
-                            {86, 46, 5}, {92, 47, 4}, {28, 45, 3}};
+  const int bubbles[][3] = {{8, 46, 5},  {14, 44, 6}, {22, 47, 4}, {70, 46, 5},
+                            {78, 44, 6}, {86, 46, 5}, {92, 47, 4}, {28, 45, 3}};
   for (auto& b : bubbles)
-    put(img, outline(shade(mask(b[2] + 2, b[2] + 2,
-                                [&](Pen& q) { q.ellipse(1, 1, b[2], b[2], pal::kWhite); }),
-                           pal::kWhite, pal::kWhite, pal::kWaterLight, 1),
-                     pal::kWater),
+    put(img,
+        outline(shade(mask(b[2] + 2, b[2] + 2,
+                           [&](Pen& q) { q.ellipse(1, 1, b[2], b[2], pal::kWhite); }),
+                      pal::kWhite, pal::kWhite, pal::kWaterLight, 1),
+                pal::kWater),
         b[0] - frame % 2, b[1]);
   put(img, dinoArm(), 30, 47);
   return img;

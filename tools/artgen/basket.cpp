@@ -14,8 +14,8 @@ QImage court() {
   p.rect(0, 229, 250, 1, pal::kWood);
   p.rect(0, 256, 250, 2, pal::kWhite);  // a court line
   // Pole on a weighted foot, standing behind the hoop.
-  put(img, part(mask(250, 300, [](Pen& q) { q.rect(120, 96, 10, 150, pal::kWhite); }),
-                pal::kMetal, pal::kMetalLight, pal::kMetalDark, 0));
+  put(img, part(mask(250, 300, [](Pen& q) { q.rect(120, 96, 10, 150, pal::kWhite); }), pal::kMetal,
+                pal::kMetalLight, pal::kMetalDark, 0));
   put(img, part(mask(250, 300, [](Pen& q) { q.rect(108, 240, 34, 12, pal::kWhite); }),
                 pal::kMetalDark, pal::kMetal, 0xff4c5460, 2));
   // Backboard with its target square right above the rim.
@@ -82,10 +82,10 @@ QImage marker(bool upright) {
   Pen p(&img);
   p.rect(4, 6, 2, 38, pal::kSignRed);
   const Legend l = {{'k', pal::kInk}, {'r', pal::kSignRed}, {'y', pal::kYellow}};
-  stamp(img, 0, 0, {"kkkkkkkkkk", "kyyyyyyyyk", ".kyyyyyyk.", "..kyyyyk..", "...kyyk...",
-                    "....kk...."}, l);
-  stamp(img, 0, 44, {"....kk....", "...kyyk...", "..kyyyyk..", ".kyyyyyyk.", "kyyyyyyyyk",
-                     "kkkkkkkkkk"}, l);
+  stamp(img, 0, 0,
+        {"kkkkkkkkkk", "kyyyyyyyyk", ".kyyyyyyk.", "..kyyyyk..", "...kyyk...", "....kk...."}, l);
+  stamp(img, 0, 44,
+        {"....kk....", "...kyyk...", "..kyyyyk..", ".kyyyyyyk.", "kyyyyyyyyk", "kkkkkkkkkk"}, l);
   p.rect(3, 6, 1, 38, pal::kInk);
   p.rect(6, 6, 1, 38, pal::kInk);
   return upright ? img : img.transformed(QTransform().rotate(90));

@@ -4,7 +4,9 @@
 
 namespace {
 
-QImage skin(const QImage& m) { return part(m, pal::kDino, pal::kDinoLight, pal::kDinoDark); }
+QImage skin(const QImage& m) {
+  return part(m, pal::kDino, pal::kDinoLight, pal::kDinoDark);
+}
 
 // The far leg is in shadow so the two legs read apart.
 QImage leg(int x, bool far) {
@@ -40,7 +42,7 @@ QImage dinoHead(Look look) {
     p.ellipse(1, 7, 18, 14, pal::kWhite);  // rounded snout
   });
   QImage head = skin(m);
-  const Legend l = {{'k', pal::kInk}, {'w', pal::kWhite}, {'g', pal::kDinoDark},
+  const Legend l = {{'k', pal::kInk},  {'w', pal::kWhite}, {'g', pal::kDinoDark},
                     {'G', pal::kDino}, {'r', pal::kBlush}, {'m', pal::kMouth}};
   switch (look.eyes) {
     case Eyes::Open:
@@ -101,8 +103,7 @@ QImage dinoStanding(int stride, Look look, bool withArm) {
   QImage inner = mask(60, 60, [&](Pen& p) { p.ellipse(19, 26 + bob, 26, 21, pal::kWhite); });
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 60; ++x)
-      if (qAlpha(belly.pixel(x, y)) && qAlpha(inner.pixel(x, y)) &&
-          body.pixel(x, y) != pal::kInk)
+      if (qAlpha(belly.pixel(x, y)) && qAlpha(inner.pixel(x, y)) && body.pixel(x, y) != pal::kInk)
         body.setPixel(x, y, belly.pixel(x, y));
   put(img, body);
   put(img, dinoHead(look), 3, 6 + bob);
@@ -113,43 +114,42 @@ QImage dinoStanding(int stride, Look look, bool withArm) {
 
 QImage dinoBack() {
   QImage img = blank(100, 75);
-  // Tail curling out on the floor, then body, arms raised, round head on top.
-  put(img, skin(mask(100, 75, [](Pen& p) {
-        p.poly(QPolygon({QPoint(46, 60), QPoint(54, 60), QPoint(70, 70), QPoint(78, 66),
-                         QPoint(80, 70), QPoint(72, 74), QPoint(58, 73), QPoint(44, 66)}),
-               pal::kWhite);
-      })));
-  for (int side : {0, 1}) {
-    QImage leg = skin(mask(100, 75, [&](Pen& p) {
-      int x = side ? 55 : 31;
-      p.ellipse(x, 55, 14, 16, pal::kWhite);
-    }));
-    put(img, leg);
-  }
-  for (int side : {0, 1}) {
-    QImage arm = skin(mask(100, 75, [&](Pen& p) {
-      int x = side ? 64 : 36, dir = side ? 1 : -1;
-      p.poly(QPolygon({QPoint(x - 4, 36), QPoint(x + 4, 34), QPoint(x + dir * 14 + 4, 14),
-                       QPoint(x + dir * 14 - 4, 12)}),
-             pal::kWhite);
-      p.ellipse(x + dir * 14 - 5, 7, 10, 9, pal::kWhite);  // hand
-    }));
-    put(img, arm);
-  }
-  put(img, skin(mask(100, 75, [](Pen& p) { p.ellipse(30, 26, 40, 40, pal::kWhite); })));
-  // Back spikes running down the middle.
-  for (int i = 0; i < 4; ++i) {
-    int y = 26 + i * 9;
-    put(img, part(mask(100, 75, [&](Pen& p) {
-                    p.poly(QPolygon({QPoint(47, y + 6), QPoint(50, y - 1), QPoint(53, y + 6)}),
+  auto spike = [&](int x, int y) {
+    put(img,
+        part(mask(100, 75,
+                  [&](Pen& p) {
+                    p.poly(QPolygon({QPoint(x - 3, y + 4), QPoint(x, y - 1), QPoint(x + 3, y + 4)}),
                            pal::kWhite);
                   }),
-                  pal::kSpike, pal::kYellow, pal::kSpikeDark, 1));
+             pal::kSpike, pal::kSpike, pal::kSpikeDark, 1));
+  };
+  // Tail curling out on the floor to the right, behind everything else.
+  put(img, skin(mask(100, 75, [](Pen& p) {
+        p.poly(QPolygon({QPoint(44, 62), QPoint(56, 62), QPoint(72, 68), QPoint(84, 62),
+                         QPoint(87, 65), QPoint(76, 73), QPoint(56, 73), QPoint(44, 70)}),
+               pal::kWhite);
+      })));
+  for (int x : {30, 56})
+    put(img, skin(mask(100, 75, [&](Pen& p) { p.ellipse(x, 58, 14, 15, pal::kWhite); })));
+  // Arms raised to throw.
+  for (int side : {0, 1}) {
+    const int x = side ? 64 : 36, dir = side ? 1 : -1;
+    put(img, skin(mask(100, 75, [&](Pen& p) {
+          p.poly(QPolygon({QPoint(x - 4, 46), QPoint(x + 4, 44), QPoint(x + dir * 10 + 3, 32),
+                           QPoint(x + dir * 10 - 3, 30)}),
+                 pal::kWhite);
+          p.ellipse(x + dir * 10 - 4, 26, 8, 8, pal::kWhite);  // hand
+        })));
   }
-  put(img, skin(mask(100, 75, [](Pen& p) { p.ellipse(36, 3, 28, 26, pal::kWhite); })));
-  put(img, part(mask(100, 75, [](Pen& p) {
-                  p.poly(QPolygon({QPoint(46, 6), QPoint(50, -1), QPoint(54, 6)}), pal::kWhite);
-                }),
-                pal::kSpike, pal::kYellow, pal::kSpikeDark, 1));
+  put(img, skin(mask(100, 75, [](Pen& p) { p.ellipse(27, 28, 46, 40, pal::kWhite); })));
+  for (int y : {46, 56}) spike(50, y);
+  // The big round head, seen from the back, with its crest.
+  // The snout shows past the cheek: the pet looks up and to the left, at the hoop.
+  put(img, skin(mask(100, 75, [](Pen& p) {
+        p.ellipse(28, 5, 44, 31, pal::kWhite);
+        p.ellipse(19, 6, 24, 18, pal::kWhite);
+      })));
+  stamp(img, 22, 12, {"k"}, {{'k', pal::kInk}});
+  for (int y : {4, 14, 24}) spike(50, y);
   return img;
 }

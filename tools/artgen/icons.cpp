@@ -11,8 +11,7 @@ QImage yellowDisc(int size) {
   return img;
 }
 
-const Legend kFace = {{'k', pal::kInk}, {'r', pal::kBlush}, {'m', pal::kMouth},
-                      {'w', pal::kWhite}};
+const Legend kFace = {{'k', pal::kInk}, {'r', pal::kBlush}, {'m', pal::kMouth}, {'w', pal::kWhite}};
 
 }  // namespace
 
@@ -21,8 +20,8 @@ QImage smiley(int size) {
   if (size >= 32) {
     stamp(img, 10, 9, {"kk", "kk", "kk", "kk"}, kFace);
     stamp(img, 19, 9, {"kk", "kk", "kk", "kk"}, kFace);
-    stamp(img, 7, 17, {"k................k", ".k..............k.", "..kk..........kk..",
-                       "....kkkkkkkkkk...."},
+    stamp(img, 7, 17,
+          {"k................k", ".k..............k.", "..kk..........kk..", "....kkkkkkkkkk...."},
           kFace);
   } else {
     stamp(img, 5, 4, {"k..k", "k..k"}, kFace);
@@ -31,12 +30,13 @@ QImage smiley(int size) {
   return img;
 }
 
+// A bold "!" with a rounded top and a round dot, 4 pixels wide.
+const Rows kBang = {".xx.", "xxxx", "xxxx", "xxxx", "xxxx", "xxxx", ".xx.", ".xx.",
+                    ".xx.", "....", "....", ".xx.", "xxxx", "xxxx", ".xx."};
+
 QImage attention() {
   QImage img = yellowDisc(32);
-  stamp(img, 13, 6, {".kkk.", ".kkk.", ".kkk.", ".kkk.", ".kkk.", "..k..", "..k..", "..k..",
-                     ".....", ".....", ".kkk.", ".kkk.", ".kkk."},
-        kFace);
-  stamp(img, 13, 6, {"kkkkk", "kkkkk"}, kFace);
+  stamp(img, 14, 8, kBang, {{'x', pal::kInk}});
   return img;
 }
 
@@ -49,11 +49,7 @@ QImage warning() {
                               pal::kWhite);
                      }),
                 pal::kSignRed, 0xfff06060, pal::kSignRedDark, 2));
-  const Legend w = {{'w', pal::kWhite}};
-  stamp(img, 14, 10, {"www.", "www.", "www.", "www.", "www.", ".w..", ".w..", "....", "www.",
-                      "www."},
-        w);
-  stamp(img, 14, 9, {"www"}, w);
+  stamp(img, 14, 11, kBang, {{'x', pal::kWhite}});
   return img;
 }
 
@@ -64,8 +60,7 @@ QImage happyFace() {
   stamp(img, 19, 10, {".kk.", "k..k"}, kFace);
   stamp(img, 6, 15, {"rr", "rr"}, kFace);
   stamp(img, 23, 15, {"rr", "rr"}, kFace);
-  stamp(img, 9, 17, {"kkkkkkkkkkkk", "kwwwwwwwwwwk", ".kmmmmmmmmk.", "..kmmrrmmk..",
-                     "...kkkkkk..."},
-        kFace);
+  stamp(img, 9, 17,
+        {"kkkkkkkkkkkk", "kwwwwwwwwwwk", ".kmmmmmmmmk.", "..kmmrrmmk..", "...kkkkkk..."}, kFace);
   return img;
 }

@@ -1,7 +1,7 @@
 // Writes every picture of the game as PNG (turned into GIF by make-art.sh) and every icon as
 // .ico, into the directory given on the command line.
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <cstdio>
 #include <functional>

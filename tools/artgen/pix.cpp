@@ -73,8 +73,10 @@ QImage shade(const QImage& m, QRgb base, QRgb light, QRgb dark, int darkDepth) {
       QRgb c = base;
       bool bottom = false;
       for (int d = 1; d <= darkDepth; ++d) bottom |= !solid(m, x, y + d);
-      if (bottom || !solid(m, x + 1, y + 1)) c = dark;
-      else if (!solid(m, x, y - 1) || !solid(m, x - 1, y - 1)) c = light;
+      if (bottom || !solid(m, x + 1, y + 1))
+        c = dark;
+      else if (!solid(m, x, y - 1) || !solid(m, x - 1, y - 1))
+        c = light;
       out.setPixel(x, y, c);
     }
   return out;
@@ -126,7 +128,9 @@ void stamp(QImage& dst, int x, int y, Rows rows, const Legend& legend) {
   put(dst, fromMap(rows, legend), x, y);
 }
 
-QImage mirrored(const QImage& img) { return img.mirrored(true, false); }
+QImage mirrored(const QImage& img) {
+  return img.mirrored(true, false);
+}
 
 bool bayer(int x, int y, int level) {
   static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};

@@ -16,13 +16,23 @@ const TreeShape kTrees[] = {
     {56, 3, {{20, 45, 13, 11}, {28, 44, 12, 11}, {23, 36, 13, 12}}, {}},
     {36,
      5,
-     {{9, 34, 18, 14}, {33, 33, 18, 15}, {13, 22, 18, 16}, {27, 19, 20, 18}, {19, 12, 20, 16},
+     {{9, 34, 18, 14},
+      {33, 33, 18, 15},
+      {13, 22, 18, 16},
+      {27, 19, 20, 18},
+      {19, 12, 20, 16},
       {17, 32, 24, 18}},
      {{20, 30}, {38, 38}}},
     {28,
      9,
-     {{1, 22, 22, 22}, {36, 20, 22, 24}, {9, 5, 22, 22}, {27, 3, 24, 22}, {3, 38, 22, 18},
-      {33, 38, 24, 18}, {16, 16, 26, 24}, {16, 40, 26, 18}},
+     {{1, 22, 22, 22},
+      {36, 20, 22, 24},
+      {9, 5, 22, 22},
+      {27, 3, 24, 22},
+      {3, 38, 22, 18},
+      {33, 38, 24, 18},
+      {16, 16, 26, 24},
+      {16, 40, 26, 18}},
      {{12, 30}, {44, 28}, {26, 46}, {34, 12}, {20, 14}}},
 };
 
@@ -35,15 +45,18 @@ QImage tree(int size) {
   QImage img = blank(59, 100);
   const int cx = 29, half = t.trunkWidth / 2;
   // Trunk with a flared foot.
-  put(img, part(mask(59, 100, [&](Pen& p) {
-                  p.poly(QPolygon({QPoint(cx - half, t.trunkTop), QPoint(cx + half + 1, t.trunkTop),
-                                   QPoint(cx + half + 1, kGround - 4),
-                                   QPoint(cx + half + 1 + size, kGround),
-                                   QPoint(cx - half - size, kGround), QPoint(cx - half, kGround - 4)}),
-                         pal::kWhite);
+  put(img,
+      part(mask(59, 100,
+                [&](Pen& p) {
+                  p.poly(
+                      QPolygon({QPoint(cx - half, t.trunkTop), QPoint(cx + half + 1, t.trunkTop),
+                                QPoint(cx + half + 1, kGround - 4),
+                                QPoint(cx + half + 1 + size, kGround),
+                                QPoint(cx - half - size, kGround), QPoint(cx - half, kGround - 4)}),
+                      pal::kWhite);
                   if (size > 1) p.line(cx, t.trunkTop + 8, cx + 10, t.trunkTop - 4, pal::kWhite);
                 }),
-                pal::kBark, pal::kWoodLight, pal::kBarkDark, 0));
+           pal::kBark, pal::kWoodLight, pal::kBarkDark, 0));
   // Leaf clumps: one silhouette with a dark ink edge, clumps inside edged in dark leaf.
   QImage crown = shade(mask(59, 100,
                             [&](Pen& p) {

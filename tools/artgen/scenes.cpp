@@ -29,17 +29,18 @@ void halo(QImage& img, int cx, int cy, int r, QRgb c) {
 }
 
 void disc(QImage& img, int cx, int cy, int r, QRgb base, QRgb light, QRgb dark, QRgb ink) {
-  put(img, outline(shade(mask(2 * r + 3, 2 * r + 3,
-                              [&](Pen& p) { p.ellipse(1, 1, 2 * r, 2 * r, pal::kWhite); }),
-                         base, light, dark, 1),
-                   ink),
+  put(img,
+      outline(shade(mask(2 * r + 3, 2 * r + 3,
+                         [&](Pen& p) { p.ellipse(1, 1, 2 * r, 2 * r, pal::kWhite); }),
+                    base, light, dark, 1),
+              ink),
       cx - r - 1, cy - r - 1);
 }
 
 void hill(QImage& img, QRect r, QRgb base, QRgb light, QRgb dark, QRgb ink) {
-  put(img, outline(shade(mask(kW, kH, [&](Pen& p) { p.ellipse(r, pal::kWhite); }), base, light,
-                         dark, 0),
-                   ink));
+  put(img,
+      outline(shade(mask(kW, kH, [&](Pen& p) { p.ellipse(r, pal::kWhite); }), base, light, dark, 0),
+              ink));
 }
 
 // Green ground from the horizon down, with tufts, ending in the strip's first frame.
@@ -111,10 +112,10 @@ QImage moonNight() {
   halo(img, 160, 24, 21, 0xff4a5090);
   disc(img, 160, 24, 14, pal::kMoon, pal::kWhite, pal::kMoonShade, 0xffb0a478);
   for (auto [x, y, r] : {std::tuple{154, 19, 3}, {165, 29, 2}, {163, 16, 1}, {152, 30, 1}})
-    put(img, outline(mask(2 * r + 1, 2 * r + 1, [&](Pen& p) {
-                       p.ellipse(0, 0, 2 * r, 2 * r, pal::kMoonShade);
-                     }),
-                     0xffcfc290),
+    put(img,
+        outline(mask(2 * r + 1, 2 * r + 1,
+                     [&](Pen& p) { p.ellipse(0, 0, 2 * r, 2 * r, pal::kMoonShade); }),
+                0xffcfc290),
         x - r, y - r);
   hill(img, QRect(-40, 52, 180, 50), 0xff1e3c3a, 0xff2c5048, 0xff1e3c3a, 0xff10202a);
   hill(img, QRect(110, 58, 160, 40), 0xff1a3430, 0xff284840, 0xff1a3430, 0xff10202a);
@@ -136,9 +137,10 @@ QImage caveMouth() {
   Rng rng(17);
   for (int i = 0; i < 70; ++i) {
     int w = 10 + rng.next(18), h = 7 + rng.next(10), x = rng.next(kW) - 5, y = rng.next(100);
-    QImage b = outline(shade(mask(w + 2, h + 2, [&](Pen& p) { p.ellipse(1, 1, w, h, pal::kWhite); }),
-                             pal::kRock, pal::kRockLight, pal::kRockDark, 2),
-                       pal::kRockDeep);
+    QImage b =
+        outline(shade(mask(w + 2, h + 2, [&](Pen& p) { p.ellipse(1, 1, w, h, pal::kWhite); }),
+                      pal::kRock, pal::kRockLight, pal::kRockDark, 2),
+                pal::kRockDeep);
     putInside(rock, b, x, y);
   }
   put(img, outline(rock, pal::kRockDeep));
@@ -147,20 +149,19 @@ QImage caveMouth() {
   for (int x = 0; x < kW; ++x)
     for (int y = 0; y < 60; ++y)
       if (qAlpha(cliff.pixel(x, y))) {
-        for (int d = 0; d < 2 + (x * 7 % 5 == 0); ++d) p.dot(x, y + d, d ? pal::kGrass : pal::kGrassLight);
+        for (int d = 0; d < 2 + (x * 7 % 5 == 0); ++d)
+          p.dot(x, y + d, d ? pal::kGrass : pal::kGrassLight);
         break;
       }
   // The opening: a dark arch fading to black inside, with teeth of rock hanging from its lip.
-  QImage arch = mask(kW, kH, [](Pen& p) {
-    p.ellipse(52, 26, 112, 120, pal::kWhite);
-  });
+  QImage arch = mask(kW, kH, [](Pen& p) { p.ellipse(52, 26, 112, 120, pal::kWhite); });
   QImage dark = filled(kW, kH, 0);
   ditherBands(dark, 26, kH, {0xff2a2430, 0xff1c1822, pal::kCave, pal::kCave});
+  QImage rim = outline(arch, pal::kRockDeep);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
-      if (qAlpha(arch.pixel(x, y))) img.setPixel(x, y, dark.pixel(x, y));
-  QImage rim = outline(arch, pal::kRockDeep);
-  put(img, rim);
+      if (qAlpha(rim.pixel(x, y)))
+        img.setPixel(x, y, qAlpha(arch.pixel(x, y)) ? dark.pixel(x, y) : pal::kRockDeep);
   for (auto [x, len] : {std::pair{70, 10}, {84, 15}, {99, 9}, {116, 13}, {131, 8}, {146, 11}}) {
     int top = 26;
     for (int y = 0; y < kH; ++y)
@@ -168,11 +169,12 @@ QImage caveMouth() {
         top = y;
         break;
       }
-    put(img, part(mask(kW, kH, [&](Pen& q) {
-                    q.poly(QPolygon({QPoint(x - 4, top - 2), QPoint(x + 4, top - 2),
-                                     QPoint(x, top + len)}),
-                           pal::kWhite);
-                  }),
+    put(img, part(mask(kW, kH,
+                       [&](Pen& q) {
+                         q.poly(QPolygon({QPoint(x - 4, top - 2), QPoint(x + 4, top - 2),
+                                          QPoint(x, top + len)}),
+                                pal::kWhite);
+                       }),
                   pal::kRockDark, pal::kRock, pal::kRockDeep, 1));
   }
   put(img, rockyGround(0), 0, kStripTop);
@@ -210,8 +212,10 @@ QImage bathroom() {
       int tx = x % 12, ty = y % 12;
       bool band = y / 12 == 4;
       QRgb c = band ? pal::kTileDark : pal::kTile;
-      if (tx == 0 || ty == 0) c = band ? pal::kTileDeep : pal::kTileDark;
-      else if (tx == 1 || ty == 1) c = band ? pal::kTile : pal::kTileLight;
+      if (tx == 0 || ty == 0)
+        c = band ? pal::kTileDeep : pal::kTileDark;
+      else if (tx == 1 || ty == 1)
+        c = band ? pal::kTile : pal::kTileLight;
       img.setPixel(x, y, c);
     }
   // Floor: a blue-and-white chequer.
@@ -224,20 +228,21 @@ QImage bathroom() {
   p.rect(0, 84, kW, 1, pal::kInk);
   p.rect(0, 85, kW, 1, pal::kTileDark);
   // A mirror on the left, a towel on a rail on the right.
-  put(img, part(mask(32, 40, [](Pen& q) { q.ellipse(1, 1, 28, 36, pal::kWhite); }), pal::kMetal,
-                pal::kMetalLight, pal::kMetalDark),
+  put(img,
+      part(mask(32, 40, [](Pen& q) { q.ellipse(1, 1, 28, 36, pal::kWhite); }), pal::kMetal,
+           pal::kMetalLight, pal::kMetalDark),
       10, 10);
-  put(img, shade(mask(32, 40, [](Pen& q) { q.ellipse(4, 4, 22, 30, pal::kWhite); }),
-                 pal::kWaterLight, pal::kWhite, pal::kWater, 3),
+  put(img,
+      shade(mask(32, 40, [](Pen& q) { q.ellipse(4, 4, 22, 30, pal::kWhite); }), pal::kWaterLight,
+            pal::kWhite, pal::kWater, 3),
       10, 10);
   p.line(18, 20, 22, 16, pal::kWhite);
   p.line(18, 24, 26, 16, pal::kWhite);
   p.rect(172, 26, 34, 3, pal::kMetalDark);
   p.rect(172, 26, 34, 1, pal::kMetalLight);
-  put(img, part(mask(30, 36, [](Pen& q) {
-                  q.rect(1, 1, 24, 32, pal::kWhite);
-                }),
-                pal::kPink, 0xfffcc8e0, pal::kPinkDark),
+  put(img,
+      part(mask(30, 36, [](Pen& q) { q.rect(1, 1, 24, 32, pal::kWhite); }), pal::kPink, 0xfffcc8e0,
+           pal::kPinkDark),
       176, 27);
   p.rect(178, 52, 23, 2, pal::kWhite);
   p.rect(178, 55, 23, 1, pal::kWhite);
@@ -261,8 +266,9 @@ QImage stoneRoom() {
   p.rect(0, top - 3, kW, 3, pal::kWoodDark);
   p.rect(0, top - 3, kW, 1, pal::kWood);
   // A small window with sky on the left wall.
-  put(img, part(mask(32, 30, [](Pen& q) { q.rect(1, 1, 28, 26, pal::kWhite); }), pal::kWood,
-                pal::kWoodLight, pal::kWoodDark),
+  put(img,
+      part(mask(32, 30, [](Pen& q) { q.rect(1, 1, 28, 26, pal::kWhite); }), pal::kWood,
+           pal::kWoodLight, pal::kWoodDark),
       10, 14);
   QImage sky = filled(22, 20, pal::kSkyMid);
   ditherBands(sky, 0, 20, {pal::kSkyTop, pal::kSkyLow});

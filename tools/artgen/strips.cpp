@@ -25,8 +25,8 @@ QImage grass(int frame, const GrassColours& c, bool flowers) {
     p.line(x, base, x + lean, base - h, col);
   }
   if (!flowers) return img;
-  const QRgb petals[] = {pal::kWhite, pal::kYellow, pal::kRed, pal::kPink, pal::kWhite,
-                         pal::kYellow, pal::kRed};
+  const QRgb petals[] = {pal::kWhite, pal::kYellow, pal::kRed, pal::kPink,
+                         pal::kWhite, pal::kYellow, pal::kRed};
   const int xs[] = {14, 47, 83, 112, 141, 170, 201};
   const int ys[] = {8, 14, 6, 16, 9, 13, 5};
   for (int i = 0; i < 7; ++i) {
@@ -48,8 +48,8 @@ QImage brightGrass(int frame) {
 
 QImage darkGrass(int frame) {
   return grass(frame,
-               {pal::kNightGrass, pal::kNightGrassDark, pal::kNightGrassLight,
-                pal::kNightGrassDark, pal::kNightGrassDeep},
+               {pal::kNightGrass, pal::kNightGrassDark, pal::kNightGrassLight, pal::kNightGrassDark,
+                pal::kNightGrassDeep},
                false);
 }
 
@@ -64,10 +64,10 @@ QImage rockyGround(int frame) {
   }
   for (int i = 0; i < 26; ++i) {  // pebbles
     int x = rng.next(kW - 6), y = 1 + rng.next(kH - 5), w = 3 + rng.next(5), h = 2 + rng.next(3);
-    QImage stone = outline(
-        shade(mask(w + 2, h + 2, [&](Pen& q) { q.ellipse(1, 1, w, h, pal::kWhite); }),
-              pal::kRock, pal::kRockLight, pal::kRockDark, 1),
-        pal::kRockDeep);
+    QImage stone =
+        outline(shade(mask(w + 2, h + 2, [&](Pen& q) { q.ellipse(1, 1, w, h, pal::kWhite); }),
+                      pal::kRock, pal::kRockLight, pal::kRockDark, 1),
+                pal::kRockDeep);
     put(img, stone, x - 1, y - 1);
   }
   // Glints: each frame lights its own half of the sparkles, the other half rests dim.
