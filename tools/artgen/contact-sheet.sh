@@ -7,21 +7,21 @@ a=$root/assets
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-i=0
-for f in $(cd "$a" && find pet pozadina basket about -type f \( -name '*.gif' -o -name '*.ico' \) | sort); do
-  f=${f#./}
-  i=$((i + 1))
-  # Icons: the first (largest) image.
-  convert "$a/$f[0]" -filter point -resize 400% -background '#b8b8c0' -flatten \
-    "$tmp/$(printf %03d $i).png"
-  echo "$f" >"$tmp/$(printf %03d $i).txt"
+# One labelled block per window, stacked.
+for form in pet pozadina basket about; do
+  set --
+  for f in $(cd "$a/$form" && ls | grep -E '\.(gif|ico)$' | sort); do
+    # Icons: the first (largest) image.
+    convert "$a/$form/$f[0]" -filter point -resize 400% -background '#b8b8c0' -flatten \
+      "$tmp/$form-$f.png"
+    set -- "$@" -label "$form/$f" "$tmp/$form-$f.png"
+  done
+  montage "$@" -tile 7x -geometry '+8+8' -background '#404048' -fill white -pointsize 22 \
+    "$tmp/block-$form.png"
 done
-set --
-for png in "$tmp"/*.png; do
-  set -- "$@" -label "$(cat "${png%.png}.txt")" "$png"
-done
-montage "$@" -tile 6x -geometry '+6+6' -background '#404048' -fill white -pointsize 14 \
-  -strip "$root/docs/contact-sheet.png"
+convert "$tmp"/block-pet.png "$tmp"/block-pozadina.png "$tmp"/block-basket.png \
+  "$tmp"/block-about.png -background '#404048' -gravity west -append -depth 8 -strip \
+  "$root/docs/contact-sheet.png"
 
 # One scene as the player sees it: scene at (0,0), tree at (39,23), strip at (-1,88),
 # pet at (159,57); everything clipped to the 215 x 111 frame.
