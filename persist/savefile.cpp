@@ -1,6 +1,7 @@
 #include "persist/savefile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "persist/files.h"
 #include "persist/password.h"
@@ -61,6 +62,8 @@ float barNumber(std::string_view line) {
     throw LineError(quoted(line) + " is not a number (type mismatch)");
   }
   float width = static_cast<float>(value);
+  // Beyond single precision the width would be infinite, and the next save could not be read.
+  if (std::isinf(width)) throw LineError(quoted(line) + " is too large (overflow)");
   if (!(width >= 0)) throw LineError(quoted(line) + " is negative (invalid property value)");
   return width;
 }

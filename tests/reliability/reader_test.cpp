@@ -1,0 +1,79 @@
+// Whatever the reader accepts loads, and the next save of it reads back: a pet is never lost to
+// its own save. Cases here were found by fuzzing the reader (fuzz/).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "persist/savefile.h"
+#include "runtime/error.h"
+#include "tests/reliability/workdir.h"
+#include "tools/script/driver.h"
+
+namespace zvrkotin {
+namespace {
+
+using reliability::readFile;
+using reliability::saveBlock;
+using reliability::WorkDir;
+using reliability::writeFile;
+
+std::string withLine(int number, const std::string& text) {
+  std::string block = saveBlock(2000);
+  std::size_t begin = 0;
+  for (int i = 1; i < number; ++i) begin = block.find("\r\n", begin) + 2;
+  return block.replace(begin, block.find("\r\n", begin) - begin, text);
+}
+
+int runScript(const std::string& text, std::string& output) {
+  std::ostringstream out, err;
+  std::istringstream script(text);
+  int status = ScriptDriver(out, err).run(script);
+  output = out.str();
+  return status;
+}
+
+// A bar or a height past single precision would be held as infinite and saved as a text that no
+// reader takes back, so it is refused at reading.
+TEST(SaveReader, ANumberPastSinglePrecisionIsRefused) {
+  struct Case {
+    int line;
+    const char* text;
+  } cases[] = {{2, " 1E+39 "}, {5, "4e38"}, {14, " 1E+39 "}};
+  for (const Case& c : cases) {
+    try {
+      SaveFile::parse(withLine(c.line, c.text));
+      ADD_FAILURE() << "accepted line " << c.line << " " << c.text;
+    } catch (const forms::RuntimeError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "line " + std::to_string(c.line) + ": \"" + c.text + "\" is too large (overflow)");
+    }
+  }
+}
+
+TEST(SaveReader, LargeButHoldableNumbersSurviveTheNextSave) {
+  for (const char* text : {" 3E+38 ", "1e-40", " 0 "}) {
+    SCOPED_TRACE(text);
+    WorkDir dir("reader");
+    writeFile("Zvrkotin", withLine(2, text));
+    std::string output;
+    ASSERT_EQ(runScript("start\nclose pet\n", output), 0) << output;
+    std::string saved = readFile("Zvrkotin");
+    EXPECT_NO_THROW(SaveFile::parse(saved)) << saved;
+    ASSERT_EQ(runScript("start\n", output), 0) << output;
+  }
+}
+
+TEST(SaveReader, AFileTooLargeToBeASaveIsRefusedAndLeftAsItIs) {
+  WorkDir dir("large");
+  std::string huge;
+  while (huge.size() <= 16u << 20) huge += saveBlock(2000);
+  writeFile("Zvrkotin", huge);
+  std::string output;
+  EXPECT_EQ(runScript("start\nshown pet\n", output), 1);
+  EXPECT_EQ(output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
+                        "\" is too large to be a save file.\n");
+  EXPECT_EQ(readFile("Zvrkotin").size(), huge.size());
+}
+
+}  // namespace
+}  // namespace zvrkotin
