@@ -23,10 +23,11 @@ class about : public forms::Form {
             .foreColor = forms::colors::lightBlue};
   }
 
+  // The e-mail and web lines are kept short enough for one line of their labels.
   std::array<Label, 4> Label2{{
       {this, credit(0, {120, 120, 2655, 255}, "Autor: Vedun")},
-      {this, credit(1, {120, 960, 2295, 255}, "E-mail: vedun@zvrkotin.example")},
-      {this, credit(2, {120, 1200, 2415, 255}, "Web: zvrkotin.example")},
+      {this, credit(1, {120, 960, 2295, 255}, "E-mail: vedun@zvrk.example")},
+      {this, credit(2, {120, 1200, 2415, 255}, "Web: zvrk.example")},
       {this, credit(3, {120, 360, 2655, 615}, "Kod i grafiku za Zvrkotina uradio je Vedun.")},
   }};
   // Unstretched, it runs past the top and bottom edges of the window.
