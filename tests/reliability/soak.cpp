@@ -95,10 +95,12 @@ void Soak::start() {
     auto* main = static_cast<pet*>(game_->form("pet", false));
     bool named = main && !main->ime.visible();
     watcher_->ripShows = 0;
+    // Named before the tick, which may unload the timer's own window.
+    std::string tick = "tick of " + timer.form().name() + "." + timer.name();
     game_->dispatch([&timer] { timer.tick(); });
     ++tally_.ticks;
     if (game_->ended()) return;
-    lastAction_ = "tick of " + timer.form().name() + "." + timer.name();
+    lastAction_ = std::move(tick);
     afterTick(named);
   });
   lastAction_ = "start";
@@ -191,8 +193,10 @@ bool Soak::typeSomething() {
   forms::TextBox* box =
       boxes[std::uniform_int_distribution<std::size_t>(0, boxes.size() - 1)(random_)];
   std::string text;
-  if (box->passwordChar()) {
-    // Mostly a fresh secret; sometimes one typed before, as a player retyping it.
+  if (box->passwordChar() && random_() % 4 != 0) {
+    // Mostly no password: hashing one takes far longer than the rest of a step.
+  } else if (box->passwordChar()) {
+    // A fresh secret, or now and then one typed before, as a player retyping it.
     if (secrets_.empty() || random_() % 2) {
       secrets_.push_back("tajna" + std::to_string(secrets_.size()) + "-" +
                          std::to_string(random_() % 100000));
