@@ -128,6 +128,7 @@ void FormWindow::setTabOrder() {
   std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
     return a->tabIndex() < b->tabIndex();
   });
+  if (!order.empty()) firstInTabOrder_ = widgets_.value(order.front());
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widgets_.value(order[i - 1]), widgets_.value(order[i]));
   }
@@ -177,6 +178,10 @@ void FormWindow::showForm() {
     }
     move(position);
     form_->movedTo(twips(position.x()), twips(position.y()));
+    // The player can type at once into the first control of the tab order.
+    if (firstInTabOrder_ && firstInTabOrder_->isVisibleTo(this) && firstInTabOrder_->isEnabled()) {
+      firstInTabOrder_->setFocus();
+    }
   }
   show();
   raise();

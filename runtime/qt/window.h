@@ -57,6 +57,7 @@ class FormWindow : public QWidget, private FormObserver {
   QHash<const Control*, QWidget*> widgets_;
   QHash<QObject*, Control*> controlOf_;
   QHash<const MenuItem*, QAction*> actions_;
+  QWidget* firstInTabOrder_ = nullptr;
   bool placed_ = false;
 };
 

@@ -59,6 +59,7 @@ TEST_F(PetView, AClickOnThePetStrokesItButOnlyWithTheLeftButton) {
 
 TEST_F(PetView, EnterInATextBoxClicksTheDefaultButton) {
   auto* name = widget<QLineEdit>(pet().ime1);
+  EXPECT_EQ(window().focusWidget(), name);  // first in the tab order
   name->selectAll();
   QTest::keyClicks(name, "Zeka");
   EXPECT_EQ(pet().ime1.text(), "Zeka");  // the player's edits reach the model as they are typed
