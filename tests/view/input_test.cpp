@@ -94,7 +94,9 @@ TEST_F(PetView, AMenuCommandReachesItsItemWhileItIsEnabled) {
 
 TEST_F(PetView, TheCloseBoxUnloadsThePetWhichSavesAndEnds) {
   window().show();
+  EXPECT_TRUE(view_->clock().armed());
   window().close();
+  EXPECT_FALSE(view_->clock().armed());  // nothing wakes the process after the end
   EXPECT_TRUE(game_.ended());
   EXPECT_GT(QFile("Zvrkotin").size(), 0);
   EXPECT_FALSE(window().isVisible());
