@@ -52,6 +52,8 @@ std::vector<std::string_view> splitLines(std::string_view content) {
 void checkText(std::string_view line) {
   if (line.size() > longestLine) throw LineError("the line is too long to be part of a save");
   for (unsigned char c : line) {
+    // A file whose lines end in a bare CR reads as one long line; say so rather than "binary".
+    if (c == '\r') throw LineError("the line breaks are bare carriage returns, not CR LF");
     if (c < 0x20 && c != '\t') throw LineError("the line holds binary data, not text");
   }
 }

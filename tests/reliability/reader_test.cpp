@@ -50,6 +50,17 @@ TEST(SaveReader, ANumberPastSinglePrecisionIsRefused) {
   }
 }
 
+TEST(SaveReader, LinesEndingInABareCarriageReturnAreNamedAsSuch) {
+  std::string block = saveBlock(2000);
+  for (std::size_t at; (at = block.find("\r\n")) != std::string::npos;) block.replace(at, 2, "\r");
+  try {
+    SaveFile::parse(block);
+    ADD_FAILURE() << "accepted";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_STREQ(e.what(), "line 1: the line breaks are bare carriage returns, not CR LF");
+  }
+}
+
 TEST(SaveReader, LargeButHoldableNumbersSurviveTheNextSave) {
   for (const char* text : {" 3E+38 ", "1e-40", " 0 "}) {
     SCOPED_TRACE(text);
