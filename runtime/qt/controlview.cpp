@@ -67,8 +67,12 @@ QWidget* make(Control& control, QWidget* client) {
       styleLabel(*widget, static_cast<Label&>(control));
       return widget;
     }
-    case Kind::button:
-      return new QPushButton(client);
+    case Kind::button: {
+      auto* widget = new QPushButton(client);
+      // Enter clicks it (see FormWindow); this shows it and tells screen readers so.
+      widget->setDefault(static_cast<CommandButton&>(control).isDefault());
+      return widget;
+    }
     case Kind::textBox: {
       auto* widget = new QLineEdit(client);
       styleTextBox(*widget, static_cast<TextBox&>(control));

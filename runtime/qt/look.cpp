@@ -27,6 +27,8 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     if (!mask.isNull()) return mask.unicode();
   }
   if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+  // Alt alone opens the menu bar, so that the keyboard reaches every menu command.
+  if (hint == SH_MenuBar_AltKeyNavigation) return 1;
   return QProxyStyle::styleHint(hint, option, widget, data);
 }
 

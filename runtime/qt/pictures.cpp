@@ -1,6 +1,8 @@
 #include "runtime/qt/pictures.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <algorithm>
 
 namespace forms::qt {
 
@@ -20,6 +22,26 @@ QString Pictures::resourcePath(const std::string& name) {
   return {};
 }
 
+// Every size of the icon file, and each again at two and three times in whole blocks of pixels,
+// so that a scaled screen or a large task bar finds a size without smoothing it.
+QIcon Pictures::crispIcon(const QString& path) {
+  if (path.isEmpty()) return {};
+  QIcon icon;
+  QImageReader reader(path);
+  // A reader that cannot count its images still holds one.
+  const int count = std::max(1, reader.imageCount());
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !reader.jumpToImage(i)) break;
+    const QImage image = reader.read();
+    if (image.isNull()) continue;
+    for (int factor : {1, 2, 3}) {
+      icon.addPixmap(QPixmap::fromImage(
+          image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+  }
+  return icon;
+}
+
 QPixmap Pictures::pixmap(const Picture& picture) {
   if (picture.empty()) return {};
   const QString name = QString::fromStdString(picture.name());
@@ -36,8 +58,7 @@ QIcon Pictures::icon(const Picture& picture) {
   const QString name = QString::fromStdString(picture.name());
   auto it = icons_.find(name);
   if (it == icons_.end()) {
-    const QString path = resourcePath(picture.name());
-    it = icons_.insert(name, path.isEmpty() ? QIcon() : QIcon(path));
+    it = icons_.insert(name, crispIcon(resourcePath(picture.name())));
   }
   return *it;
 }

@@ -17,12 +17,13 @@ class Pictures {
   static Pictures& shared();
 
   QPixmap pixmap(const Picture& picture);
-  // Every size an icon file holds, for window icons.
+  // Every size an icon file holds, for window icons, also at two and three times.
   QIcon icon(const Picture& picture);
 
   static QString resourcePath(const std::string& name);
 
  private:
+  static QIcon crispIcon(const QString& path);
   QHash<QString, QPixmap> pixmaps_;
   QHash<QString, QIcon> icons_;
 };

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "runtime/qt/accessible.h"
 #include "runtime/qt/window.h"
 
 namespace forms::qt {
 
 View::View(Application& app) : app_(app), clock_(app.scheduler()) {
+  installAccessibility();
   app_.setObserver(this);
 }
 

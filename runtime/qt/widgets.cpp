@@ -1,6 +1,9 @@
 #include "runtime/qt/widgets.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "runtime/qt/metrics.h"
 
@@ -29,12 +32,53 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  if (showFocus_ && hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+void ImageWidget::setActivation(std::function<void()> activate) {
+  activate_ = std::move(activate);
+  setFocusPolicy(activate_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ImageWidget::activate() const {
+  if (activate_) activate_();
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+  if (activate_ && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    activate();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The focus frame shows only when the keyboard brought the focus, so that it does not sit on the
+// art of a window whose only control this is.
+void ImageWidget::focusInEvent(QFocusEvent* event) {
+  showFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+  showFocus_ = false;
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 // Shapes and lines are only drawn: a click goes through them to whatever lies beneath, such as
 // the pet inside the scene's frame.
 ShapeWidget::ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+double ShapeWidget::percent() const {
+  if (!track_ || track_->width() <= 0) return 0;
+  return shape_.width() * 100.0 / track_->width();
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
@@ -70,6 +114,7 @@ void ClientArea::setBackground(const QColor& color, const QPixmap& picture) {
 
 void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(rect(), color_);
   if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
 }

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 #include "runtime/controls.h"
 
@@ -16,12 +17,22 @@ class ImageWidget : public QWidget {
   void setPixmap(const QPixmap& pixmap);
   const QPixmap& pixmap() const { return pixmap_; }
 
+  // A picture that takes clicks also takes the keyboard focus, and Space clicks it.
+  void setActivation(std::function<void()> activate);
+  bool clickable() const { return bool(activate_); }
+  void activate() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Image& image_;
   QPixmap pixmap_;
+  std::function<void()> activate_;
+  bool showFocus_ = false;
 };
 
 // A filled or outlined rectangle with a one-pixel border inside its bounds.
@@ -29,11 +40,17 @@ class ShapeWidget : public QWidget {
  public:
   ShapeWidget(Shape& shape, QWidget* parent);
 
+  // A stat bar lies on a track, which is the full need.
+  const Shape* track() const { return track_; }
+  void setTrack(const Shape* track) { track_ = track; }
+  double percent() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Shape& shape_;
+  const Shape* track_ = nullptr;
 };
 
 // A one-pixel line; the widget spans the line's bounding box.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "runtime/application.h"
+#include "runtime/qt/accessible.h"
 #include "runtime/qt/controlview.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
@@ -67,6 +68,7 @@ void FormWindow::detach() {
   form_ = nullptr;
   widgets_.clear();
   controlOf_.clear();
+  labelled_.clear();
   actions_.clear();
 }
 
@@ -76,6 +78,7 @@ void FormWindow::buildControls() {
     if (!widget) continue;
     widgets_.insert(control, widget);
     controlOf_.insert(widget, control);
+    describe(*control, widget);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       QObject::connect(button, &QAbstractButton::clicked, this,
                        [this, control] { click(*control); });
@@ -87,6 +90,19 @@ void FormWindow::buildControls() {
     } else {
       widget->installEventFilter(this);
     }
+  }
+}
+
+void FormWindow::describe(Control& control, QWidget* widget) {
+  if (auto* image = dynamic_cast<ImageWidget*>(widget); image && control.onClick) {
+    image->setActivation([this, c = &control] { click(*c); });
+  }
+  auto* shape = dynamic_cast<ShapeWidget*>(widget);
+  if (shape) shape->setTrack(trackOf(static_cast<Shape&>(control)));
+  const bool named = control.kind() == Kind::textBox || (shape && shape->track());
+  if (const Label* label = named ? labelOf(control) : nullptr) {
+    labelled_.insert(label, widget);
+    widget->setAccessibleName(QString::fromStdString(label->caption()));
   }
 }
 
@@ -128,6 +144,11 @@ void FormWindow::setTabOrder() {
   std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
     return a->tabIndex() < b->tabIndex();
   });
+  // Pictures that take clicks come last, so that the keyboard reaches them too.
+  for (Control* control : form_->zOrderList()) {
+    auto* image = dynamic_cast<ImageWidget*>(widgets_.value(control));
+    if (image && image->clickable()) order.push_back(control);
+  }
   if (!order.empty()) firstInTabOrder_ = widgets_.value(order.front());
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widgets_.value(order[i - 1]), widgets_.value(order[i]));
@@ -214,7 +235,16 @@ void FormWindow::controlChanged(Control& control, Prop what) {
     restack();
     return;
   }
-  if (QWidget* widget = widgets_.value(&control)) updateWidget(widget, control, what);
+  QWidget* widget = widgets_.value(&control);
+  if (!widget) return;
+  updateWidget(widget, control, what);
+  if (what == Prop::geometry) meterChanged(widget);
+  if (what == Prop::caption && control.kind() == Kind::label) {
+    const QString caption = QString::fromStdString(static_cast<Label&>(control).caption());
+    for (QWidget* named : labelled_.values(&static_cast<Label&>(control))) {
+      named->setAccessibleName(caption);
+    }
+  }
 }
 
 void FormWindow::formChanged(Form& form, Prop what) {

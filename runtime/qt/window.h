@@ -43,6 +43,8 @@ class FormWindow : public QWidget, private FormObserver {
   void controlChanged(Control& control, Prop what) override;
   void formChanged(Form& form, Prop what) override;
   void buildControls();
+  // Names a widget for screen readers and lets a picture that takes clicks take them by keyboard.
+  void describe(Control& control, QWidget* widget);
   void buildMenu();
   void setTabOrder();
   void restack();
@@ -57,6 +59,7 @@ class FormWindow : public QWidget, private FormObserver {
   QHash<const Control*, QWidget*> widgets_;
   QHash<QObject*, Control*> controlOf_;
   QHash<const MenuItem*, QAction*> actions_;
+  QMultiHash<const Label*, QWidget*> labelled_;  // the widgets each label names
   QWidget* firstInTabOrder_ = nullptr;
   bool placed_ = false;
 };
