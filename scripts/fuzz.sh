@@ -16,8 +16,8 @@ build-fuzz/savefile_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=20
   -max_len=16384 -dict=fuzz/savefile.dict -artifact_prefix=build-fuzz/artifacts/ \
   -print_final_stats=1 -print_pcs=0 build-fuzz/corpus fuzz/corpus 2>build-fuzz/fuzz.log || {
   status=$?
-  grep -vE '^#[0-9]+ +(NEW|REDUCE)' build-fuzz/fuzz.log | tail -40
+  grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE)' build-fuzz/fuzz.log | tail -40
   exit "$status"
 }
-grep -E '^#[0-9]+ +(DONE|pulse)' build-fuzz/fuzz.log | tail -1
+grep -E '^#[0-9]+[[:space:]]+(DONE|pulse)' build-fuzz/fuzz.log | tail -1
 grep -E '^stat::' build-fuzz/fuzz.log
