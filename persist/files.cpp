@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -102,9 +104,30 @@ void replaceFile(const std::string& path, const std::string& content) {
   // The rename is durable only once the directory is synced; the new file is in place either way.
   std::string directory = std::filesystem::path(absolutePath(path)).parent_path().string();
   ops.syncDirectory(directory.empty() ? "." : directory);
+  removeStaleTemps(path);
+}
+
+// A save killed half-way leaves its temporary file beside the intact save; the next save that
+// succeeds clears such leftovers away.
+void removeStaleTemps(const std::string& path) {
+  std::filesystem::path target = absolutePath(path);
+  const std::string prefix = target.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    std::string name = entry.path().filename().string();
+    bool isTemp = name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 &&
+                  std::all_of(name.begin() + prefix.size(), name.end(),
+                              [](unsigned char c) { return std::isalnum(c); });
+    if (isTemp && entry.is_regular_file(error)) fileOps().unlink(entry.path().string());
+  }
 }
 
 std::string readWholeFile(const std::string& path, std::size_t limit) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+    throw forms::RuntimeError("The save file \"" + absolutePath(path) +
+                              "\" is not a file (a folder or a device has its name).");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     throw forms::RuntimeError("The save file \"" + std::filesystem::path(path).filename().string() +

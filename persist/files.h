@@ -28,6 +28,9 @@ void setFileOps(FileOps* ops);
 // the old file is then untouched.
 void replaceFile(const std::string& path, const std::string& content);
 
+// Removes the temporary files that saves killed half-way left beside the file at `path`.
+void removeStaleTemps(const std::string& path);
+
 // The whole file, or throws RuntimeError ("file not found" when it does not exist). Files larger
 // than `limit` bytes are refused.
 std::string readWholeFile(const std::string& path, std::size_t limit);

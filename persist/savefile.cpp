@@ -26,54 +26,51 @@ class LineError : public std::exception {
   std::string what_;
 };
 
-std::string quoted(std::string_view line) {
-  constexpr std::size_t shown = 40;
-  std::string text(line.substr(0, shown));
-  return "\"" + text + (line.size() > shown ? "...\"" : "\"");
-}
-
-// Splits at CR LF (or a bare LF, or a bare CR as the last character). A final line without a line
-// break still counts.
-std::vector<std::string_view> splitLines(std::string_view content) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    std::string_view line =
-        content.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+// Reads a file's content a line at a time: lines end in CR LF (or a bare LF), and a last line
+// without a line break still counts. Nothing is copied, so a huge file costs no more memory.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view content) : content_(content) {}
+  bool atEnd() const { return position_ >= content_.size(); }
+  std::string_view next() {
+    std::size_t end = content_.find('\n', position_);
+    if (end == std::string_view::npos) end = content_.size();
+    std::string_view line = content_.substr(position_, end - position_);
+    position_ = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+    return line;
   }
-  return lines;
-}
+
+ private:
+  std::string_view content_;
+  std::size_t position_ = 0;
+};
 
 void checkText(std::string_view line) {
-  if (line.size() > longestLine) throw LineError("the line is too long to be part of a save");
+  if (line.size() > longestLine) throw LineError("is too long to be part of a save");
   for (unsigned char c : line) {
     // A file whose lines end in a bare CR reads as one long line; say so rather than "binary".
-    if (c == '\r') throw LineError("the line breaks are bare carriage returns, not CR LF");
-    if (c < 0x20 && c != '\t') throw LineError("the line holds binary data, not text");
+    if (c == '\r') throw LineError("breaks its lines with bare carriage returns, not CR LF");
+    if (c < 0x20 && c != '\t') throw LineError("holds binary data, not text");
   }
 }
 
 float barNumber(std::string_view line) {
   double value = 0;
   if (!forms::tryTextNumber(line, value)) {
-    throw LineError(quoted(line) + " is not a number (type mismatch)");
+    throw LineError("is not a number (type mismatch)");
   }
   float width = static_cast<float>(value);
   // Beyond single precision the width would be infinite, and the next save could not be read.
-  if (std::isinf(width)) throw LineError(quoted(line) + " is too large (overflow)");
-  if (!(width >= 0)) throw LineError(quoted(line) + " is negative (invalid property value)");
+  if (std::isinf(width)) throw LineError("is too large (overflow)");
+  if (!(width >= 0)) throw LineError("is negative (invalid property value)");
   return width;
 }
 
 std::string numberCaption(std::string_view line, const char* what) {
   double value = 0;
   if (!forms::tryTextNumber(line, value)) {
-    throw LineError(quoted(line) + " is not a number, but it should hold the " + what);
+    throw LineError(std::string("is not a number, but it should hold the ") + what);
   }
   return std::string(line);
 }
@@ -81,7 +78,7 @@ std::string numberCaption(std::string_view line, const char* what) {
 bool boolean(std::string_view line) {
   bool value = false;
   if (!forms::parseBool(line, value)) {
-    throw LineError(quoted(line) + " is neither True nor False (type mismatch)");
+    throw LineError("is neither True nor False (type mismatch)");
   }
   return value;
 }
@@ -109,7 +106,7 @@ short highscore(std::string_view line) {
   double value = leadingNumber(line);
   if (!(value > -32768.5 && value < 32767.5) || forms::roundHalfEven(value) < -32768 ||
       forms::roundHalfEven(value) > 32767) {
-    throw LineError(quoted(line) + " is outside -32768 to 32767 (overflow)");
+    throw LineError("is outside -32768 to 32767 (overflow)");
   }
   return static_cast<short>(forms::roundHalfEven(value));
 }
@@ -117,18 +114,18 @@ short highscore(std::string_view line) {
 }  // namespace
 
 std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
-  std::vector<std::string_view> lines = splitLines(content);
+  LineReader lines(content);
   std::vector<Block> blocks;
   std::size_t number = 0;
   try {
-    for (std::size_t first = 0; first < lines.size(); first += blockLines) {
+    while (!lines.atEnd()) {
       Block block{};
       for (int k = 0; k < blockLines; ++k) {
-        number = first + k + 1;
-        if (first + k >= lines.size()) {
-          throw LineError("the file ends inside a save block (input past end of file)");
+        ++number;
+        if (lines.atEnd()) {
+          throw LineError("is missing: the file ends inside a save block (input past end of file)");
         }
-        std::string_view line = lines[first + k];
+        std::string_view line = lines.next();
         checkText(line);
         switch (k + 1) {
           case 1:
@@ -178,7 +175,7 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
       blocks.push_back(std::move(block));
     }
   } catch (const LineError& e) {
-    throw forms::RuntimeError("line " + std::to_string(number) + ": " + e.what());
+    throw forms::RuntimeError("line " + std::to_string(number) + " " + e.what());
   }
   return blocks;
 }

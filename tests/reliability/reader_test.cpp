@@ -45,7 +45,7 @@ TEST(SaveReader, ANumberPastSinglePrecisionIsRefused) {
       ADD_FAILURE() << "accepted line " << c.line << " " << c.text;
     } catch (const forms::RuntimeError& e) {
       EXPECT_EQ(std::string(e.what()),
-                "line " + std::to_string(c.line) + ": \"" + c.text + "\" is too large (overflow)");
+                "line " + std::to_string(c.line) + " is too large (overflow)");
     }
   }
 }
@@ -57,7 +57,7 @@ TEST(SaveReader, LinesEndingInABareCarriageReturnAreNamedAsSuch) {
     SaveFile::parse(block);
     ADD_FAILURE() << "accepted";
   } catch (const forms::RuntimeError& e) {
-    EXPECT_STREQ(e.what(), "line 1: the line breaks are bare carriage returns, not CR LF");
+    EXPECT_STREQ(e.what(), "line 1 breaks its lines with bare carriage returns, not CR LF");
   }
 }
 

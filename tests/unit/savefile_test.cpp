@@ -71,16 +71,16 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
     std::string content;
     const char* message;
   } cases[] = {
-      {withLine(1, "full"), "line 1: \"full\" is not a number (type mismatch)"},
-      {withLine(3, "-5"), "line 3: \"-5\" is negative (invalid property value)"},
-      {withLine(6, "three"), "line 6: \"three\" is not a number, but it should hold the age"},
-      {withLine(7, ""), "line 7: \"\" is not a number, but it should hold the weight"},
-      {withLine(9, "true"), "line 9: \"true\" is neither True nor False (type mismatch)"},
-      {withLine(16, "40000"), "line 16: \"40000\" is outside -32768 to 32767 (overflow)"},
-      {withLine(12, std::string("A\0B", 3)), "line 12: the line holds binary data, not text"},
-      {withLine(12, std::string(1 << 20, 'x')), "line 12: the line is too long"},
+      {withLine(1, "full"), "line 1 is not a number (type mismatch)"},
+      {withLine(3, "-5"), "line 3 is negative (invalid property value)"},
+      {withLine(6, "three"), "line 6 is not a number, but it should hold the age"},
+      {withLine(7, ""), "line 7 is not a number, but it should hold the weight"},
+      {withLine(9, "true"), "line 9 is neither True nor False (type mismatch)"},
+      {withLine(16, "40000"), "line 16 is outside -32768 to 32767 (overflow)"},
+      {withLine(12, std::string("A\0B", 3)), "line 12 holds binary data, not text"},
+      {withLine(12, std::string(1 << 20, 'x')), "line 12 is too long"},
       {block(goodLines()) + block({" 2295 ", " 2295 "}),
-       "line 19: the file ends inside a save block (input past end of file)"},
+       "line 19 is missing: the file ends inside a save block (input past end of file)"},
   };
   for (const Case& c : cases) {
     try {
@@ -180,6 +180,26 @@ TEST_F(SaveFileGame, ABadFileIsReportedWithItsPathAndLineAndLeftAsItIs) {
   EXPECT_NE(game.error().find((directory_ / "Zvrkotin").string()), std::string::npos);
   EXPECT_NE(game.error().find("line 2"), std::string::npos) << game.error();
   EXPECT_EQ(readSave(), content);
+}
+
+TEST_F(SaveFileGame, ASaveClearsTheLeftoversOfSavesKilledHalfWay) {
+  writeSave("");
+  std::ofstream("Zvrkotin.a1B2c3") << "half a save";
+  std::ofstream("Zvrkotin.notes") << "the player's own file";
+  Game game;
+  game.start();
+  game.dispatch([&] { game.pet().unload(); });
+  EXPECT_FALSE(std::filesystem::exists("Zvrkotin.a1B2c3"));
+  EXPECT_TRUE(std::filesystem::exists("Zvrkotin.notes"));
+  EXPECT_EQ(SaveFile::parse(readSave()).size(), 1u);
+}
+
+TEST_F(SaveFileGame, AFolderInPlaceOfTheSaveIsReported) {
+  std::filesystem::create_directory("Zvrkotin");
+  Game game;
+  game.start();
+  EXPECT_TRUE(game.ended());
+  EXPECT_NE(game.error().find("is not a file"), std::string::npos) << game.error();
 }
 
 }  // namespace
