@@ -9,6 +9,25 @@
 
 namespace forms::qt {
 
+namespace {
+
+// A pen one logical pixel wide, drawn through pixel centres: at any device pixel ratio a line
+// covers whole blocks of device pixels, as the art does, instead of a hair-thin device line.
+QPen pixelPen(const QColor& color) {
+  return QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+constexpr QPointF centre(0.5, 0.5);
+
+// A one-pixel frame just inside the rectangle.
+void drawFrame(QPainter& painter, const QRect& rect, const QColor& color) {
+  painter.setPen(pixelPen(color));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace
+
 ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
 void ImageWidget::setPixmap(const QPixmap& pixmap) {
@@ -29,8 +48,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     }
   }
   if (image_.border()) {
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawFrame(painter, rect(), Qt::black);
   }
   if (showFocus_ && hasFocus()) {
     QStyleOptionFocusRect option;
@@ -84,8 +102,7 @@ double ShapeWidget::percent() const {
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (shape_.filled()) painter.fillRect(rect(), color(shape_.fillColor()));
-  painter.setPen(color(shape_.borderColor()));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  drawFrame(painter, rect(), color(shape_.borderColor()));
 }
 
 LineWidget::LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) {
@@ -100,10 +117,11 @@ QRect LineWidget::bounds(const Line& line) {
 
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(color(line_.color()));
+  painter.setPen(pixelPen(color(line_.color())));
   const QRect box = bounds(line_);
-  painter.drawLine(QPoint(pixels(line_.x1()), pixels(line_.y1())) - box.topLeft(),
-                   QPoint(pixels(line_.x2()), pixels(line_.y2())) - box.topLeft());
+  painter.drawLine(
+      QPointF(QPoint(pixels(line_.x1()), pixels(line_.y1())) - box.topLeft()) + centre,
+      QPointF(QPoint(pixels(line_.x2()), pixels(line_.y2())) - box.topLeft()) + centre);
 }
 
 void ClientArea::setBackground(const QColor& color, const QPixmap& picture) {
