@@ -14,8 +14,8 @@ namespace {
 class Playground {
  public:
   Playground() {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("zvrkotin-bench-" + std::to_string(::getpid()));
+    directory_ =
+        std::filesystem::temp_directory_path() / ("zvrkotin-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory_);
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(directory_);
