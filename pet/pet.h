@@ -58,54 +58,103 @@ class pet : public forms::Form {
                  .picture = true,
                  .visible = false,
                  .stretch = true}};
-  Shape Shape2{this, {.name = "Shape2", .rect = {120, 600, 3255, 1695}, .filled = false,
-                      .borderColor = lightGrey}};
-  Label budjenjeza{this, {.name = "budjenjeza", .rect = {1200, 600, 975, 255},
-                          .caption = "Budjenje za:", .visible = false,
-                          .foreColor = forms::colors::white}};
-  Label budjenje{this, {.name = "budjenje", .rect = {2160, 600, 375, 255}, .caption = "60",
-                        .visible = false, .foreColor = forms::colors::white}};
+  Shape Shape2{this,
+               {.name = "Shape2",
+                .rect = {120, 600, 3255, 1695},
+                .filled = false,
+                .borderColor = lightGrey}};
+  Label budjenjeza{this,
+                   {.name = "budjenjeza",
+                    .rect = {1200, 600, 975, 255},
+                    .caption = "Budjenje za:",
+                    .visible = false,
+                    .foreColor = forms::colors::white}};
+  Label budjenje{this,
+                 {.name = "budjenje",
+                  .rect = {2160, 600, 375, 255},
+                  .caption = "60",
+                  .visible = false,
+                  .foreColor = forms::colors::white}};
 
   // --- Action buttons ---
   Button Command1{
-      this, {.name = "Command1", .rect = {120, 240, 735, 255}, .caption = "Nahrani", .tabIndex = 3}};
-  Button Command2{this, {.name = "Command2", .rect = {960, 240, 735, 255}, .caption = "Igraj se",
-                         .tabIndex = 4}};
-  Button Command6{this, {.name = "Command6", .rect = {1800, 240, 735, 255}, .caption = "Kupanje",
-                         .tabIndex = 5}};
+      this,
+      {.name = "Command1", .rect = {120, 240, 735, 255}, .caption = "Nahrani", .tabIndex = 3}};
+  Button Command2{
+      this,
+      {.name = "Command2", .rect = {960, 240, 735, 255}, .caption = "Igraj se", .tabIndex = 4}};
+  Button Command6{
+      this,
+      {.name = "Command6", .rect = {1800, 240, 735, 255}, .caption = "Kupanje", .tabIndex = 5}};
   Button Command7{
-      this, {.name = "Command7", .rect = {2640, 240, 735, 255}, .caption = "Krevet", .tabIndex = 6}};
-  Button Command3{this, {.name = "Command3", .rect = {120, 2400, 855, 255}, .caption = "Lecenje",
-                         .enabled = false, .tabIndex = 7}};
-  Button Command4{this, {.name = "Command4", .rect = {1320, 2400, 855, 255}, .caption = "Status",
-                         .tabIndex = 8}};
-  Button Command5{this, {.name = "Command5", .rect = {2520, 2400, 855, 255},
-                         .caption = "Disciplina", .tabIndex = 9}};
+      this,
+      {.name = "Command7", .rect = {2640, 240, 735, 255}, .caption = "Krevet", .tabIndex = 6}};
+  Button Command3{this,
+                  {.name = "Command3",
+                   .rect = {120, 2400, 855, 255},
+                   .caption = "Lecenje",
+                   .enabled = false,
+                   .tabIndex = 7}};
+  Button Command4{
+      this,
+      {.name = "Command4", .rect = {1320, 2400, 855, 255}, .caption = "Status", .tabIndex = 8}};
+  Button Command5{
+      this,
+      {.name = "Command5", .rect = {2520, 2400, 855, 255}, .caption = "Disciplina", .tabIndex = 9}};
 
   // --- Naming entry, over the scene ---
-  Label ime{this, {.name = "ime", .rect = {960, 840, 1455, 285}, .caption = "Ime ljubimca i sifra:",
-                   .transparent = false, .backColor = lightBlue, .tabIndex = 31}};
-  TextBox ime1{this, {.name = "ime1", .rect = {960, 1080, 1455, 285}, .text = defaultName,
-                      .backColor = lightBlue, .tabIndex = 0}};
-  TextBox passwd{this, {.name = "passwd", .rect = {960, 1320, 1455, 285}, .backColor = lightBlue,
-                        .passwordChar = '*', .tabIndex = 1}};
-  Button ime2{this, {.name = "ime2", .rect = {2400, 1320, 375, 290}, .caption = "OK",
-                     .tabIndex = 30, .isDefault = true}};
-  Label timeime{this, {.name = "timeime", .rect = {2520, 1080, 255, 255}, .caption = "31",
-                       .visible = false, .tabIndex = 32}};
+  Label ime{this,
+            {.name = "ime",
+             .rect = {960, 840, 1455, 285},
+             .caption = "Ime ljubimca i sifra:",
+             .transparent = false,
+             .backColor = lightBlue,
+             .tabIndex = 31}};
+  TextBox ime1{this,
+               {.name = "ime1",
+                .rect = {960, 1080, 1455, 285},
+                .text = defaultName,
+                .backColor = lightBlue,
+                .tabIndex = 0}};
+  TextBox passwd{this,
+                 {.name = "passwd",
+                  .rect = {960, 1320, 1455, 285},
+                  .backColor = lightBlue,
+                  .passwordChar = '*',
+                  .tabIndex = 1}};
+  Button ime2{this,
+              {.name = "ime2",
+               .rect = {2400, 1320, 375, 290},
+               .caption = "OK",
+               .tabIndex = 30,
+               .isDefault = true}};
+  Label timeime{this,
+                {.name = "timeime",
+                 .rect = {2520, 1080, 255, 255},
+                 .caption = "31",
+                 .visible = false,
+                 .tabIndex = 32}};
 
   // --- Need panel, visible in the tall window: caption label, grey track, bar, percentage ---
   static Label::Design needCaption(int index, const char* name, float top, const char* text,
-                               float width = 855) {
-    return {.name = name, .index = index, .rect = {120, top, width, 255}, .caption = text,
+                                   float width = 855) {
+    return {.name = name,
+            .index = index,
+            .rect = {120, top, width, 255},
+            .caption = text,
             .foreColor = lightBlue};
   }
   static Shape::Design track(int index, float top) {
-    return {.name = "Shape1", .index = index, .rect = {1080, top, fullBar, 255}, .fillColor = grey,
+    return {.name = "Shape1",
+            .index = index,
+            .rect = {1080, top, fullBar, 255},
+            .fillColor = grey,
             .borderColor = lightGrey};
   }
   static Shape::Design bar(const char* name, float top) {
-    return {.name = name, .rect = {1080, top, fullBar, 255}, .fillColor = lightBlue,
+    return {.name = name,
+            .rect = {1080, top, fullBar, 255},
+            .fillColor = lightBlue,
             .borderColor = lightGrey};
   }
   static Label::Design percent(const char* name, float top) {
@@ -115,10 +164,22 @@ class pet : public forms::Form {
     return {.name = "Label4", .index = index, .rect = {2280, top, 255, 255}, .caption = "%"};
   }
 
-  Line Line1_0{this, {.name = "Line1", .index = 0, .x1 = 120, .y1 = 2880, .x2 = 3360, .y2 = 2880,
-                      .color = lightGrey}};
-  Line Line1_1{this, {.name = "Line1", .index = 1, .x1 = 120, .y1 = 4800, .x2 = 3360, .y2 = 4800,
-                      .color = lightGrey}};
+  Line Line1_0{this,
+               {.name = "Line1",
+                .index = 0,
+                .x1 = 120,
+                .y1 = 2880,
+                .x2 = 3360,
+                .y2 = 2880,
+                .color = lightGrey}};
+  Line Line1_1{this,
+               {.name = "Line1",
+                .index = 1,
+                .x1 = 120,
+                .y1 = 4800,
+                .x2 = 3360,
+                .y2 = 4800,
+                .color = lightGrey}};
 
   std::array<Label, 4> Label1{{{this, needCaption(0, "Label1", 3000, "Nahranjen:")},
                                {this, needCaption(1, "Label1", 3360, "Srecan:")},
@@ -146,19 +207,20 @@ class pet : public forms::Form {
                                {this, percentSign(3, 4440)},
                                {this, percentSign(4, 3720)}}};
   Label Label2{this, needCaption(-1, "Label2", 4920, "Godine:", 975)};
-  Label godine{this, {.name = "godine", .rect = {1080, 4920, 495, 255}, .caption = "0",
-                      .foreColor = lightBlue}};
+  Label godine{
+      this,
+      {.name = "godine", .rect = {1080, 4920, 495, 255}, .caption = "0", .foreColor = lightBlue}};
   Label Label3{this, needCaption(-1, "Label3", 5280, "Tezina (kg):", 975)};
-  Label tezina{this, {.name = "tezina", .rect = {1080, 5280, 600, 255}, .caption = "2",
-                      .foreColor = lightBlue}};
-  Image warn{this, {.name = "warn", .rect = {1800, 5160, 360, 360}, .picture = true,
-                    .stretch = true}};
+  Label tezina{
+      this,
+      {.name = "tezina", .rect = {1080, 5280, 600, 255}, .caption = "2", .foreColor = lightBlue}};
+  Image warn{this,
+             {.name = "warn", .rect = {1800, 5160, 360, 360}, .picture = true, .stretch = true}};
 
   // --- Picture store: to the right of the window's width, never seen ---
   static Image::Design stored(const char* name, float left, float top, float width, float height,
                               bool visible = true) {
-    return {.name = name, .rect = {left, top, width, height}, .picture = true,
-            .visible = visible};
+    return {.name = name, .rect = {left, top, width, height}, .picture = true, .visible = visible};
   }
   Image hod1{this, stored("hod1", 3960, 4680, 900, 900)};
   Image hod2{this, stored("hod2", 4320, 4680, 900, 900)};
@@ -227,15 +289,15 @@ class pet : public forms::Form {
   Menu jezik{this, {.name = "jezik", .caption = "English"}};
 
   // --- Window variables ---
-  std::string temp;               // the line just read from the save file
-  std::string pass;               // the stored form of the password (a hash), empty for none
-  std::optional<double> hh;       // frame counter of the eating and treatment scenes; empty is 0
-  std::int16_t highscore = 0;     // best score of the mini-game
+  std::string temp;            // the line just read from the save file
+  std::string pass;            // the stored form of the password (a hash), empty for none
+  std::optional<double> hh;    // frame counter of the eating and treatment scenes; empty is 0
+  std::int16_t highscore = 0;  // best score of the mini-game
  private:
-  std::int16_t statusShown = 0;   // true (-1) while the window is tall
-  bool movingLeft = true;         // walking direction
-  std::int16_t deathShown = 0;    // set by each death found in a monitor tick
-  std::int16_t stepPhase = 5;     // phase of the walking animation, 1 to 5
+  std::int16_t statusShown = 0;  // true (-1) while the window is tall
+  bool movingLeft = true;        // walking direction
+  std::int16_t deathShown = 0;   // set by each death found in a monitor tick
+  std::int16_t stepPhase = 5;    // phase of the walking animation, 1 to 5
 
  public:
   // --- Handlers, by feature ---
