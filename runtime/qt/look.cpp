@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -37,7 +38,13 @@ bool installLook(QApplication& app) {
   bool loaded = true;
   for (const char* file :
        {":/assets/fonts/LiberationSans-Regular.ttf", ":/assets/fonts/LiberationSans-Bold.ttf"}) {
-    loaded = QFontDatabase::addApplicationFont(file) >= 0 && loaded;
+    // Registered straight from the resource data, which needs no copy of the file in memory.
+    QResource font(file);
+    const QByteArray data =
+        font.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size())
+            : font.uncompressedData();
+    loaded = QFontDatabase::addApplicationFontFromData(data) >= 0 && loaded;
   }
   QFont font("Liberation Sans");
   font.setPixelSize(11);

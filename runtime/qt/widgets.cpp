@@ -38,10 +38,15 @@ void ImageWidget::setPixmap(const QPixmap& pixmap) {
 
 void ImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // No smoothing: a pixel of the art stays a block of whole device pixels.
+  // No smoothing when art is enlarged: a pixel of the art stays a block of whole device pixels.
+  // A picture shrunk into a smaller frame (the habitat thumbnails) is smoothed instead, since
+  // dropping whole rows and columns would stripe it.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (!pixmap_.isNull()) {
     if (image_.stretch()) {
+      const QSizeF shown = QSizeF(size()) * devicePixelRatioF();
+      const bool shrunk = shown.width() < pixmap_.width() || shown.height() < pixmap_.height();
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
       painter.drawPixmap(rect(), pixmap_);
     } else {
       painter.drawPixmap(0, 0, pixmap_);
