@@ -137,8 +137,7 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
       break;
     case Prop::picture:
       if (control.kind() == Kind::image) {
-        static_cast<ImageWidget*>(widget)->setPixmap(
-            Pictures::shared().pixmap(static_cast<Image&>(control).picture()));
+        static_cast<ImageWidget*>(widget)->pictureChanged();
       }
       break;
     case Prop::style:

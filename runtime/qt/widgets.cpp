@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "runtime/qt/metrics.h"
+#include "runtime/qt/pictures.h"
 
 namespace forms::qt {
 
@@ -30,10 +31,17 @@ void drawFrame(QPainter& painter, const QRect& rect, const QColor& color) {
 
 ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
-void ImageWidget::setPixmap(const QPixmap& pixmap) {
-  if (pixmap.cacheKey() == pixmap_.cacheKey()) return;
-  pixmap_ = pixmap;
+void ImageWidget::pictureChanged() {
+  stale_ = true;
   update();
+}
+
+const QPixmap& ImageWidget::pixmap() const {
+  if (stale_) {
+    pixmap_ = Pictures::shared().pixmap(image_.picture());
+    stale_ = false;
+  }
+  return pixmap_;
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
@@ -42,14 +50,15 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   // A picture shrunk into a smaller frame (the habitat thumbnails) is smoothed instead, since
   // dropping whole rows and columns would stripe it.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (!pixmap_.isNull()) {
+  const QPixmap& art = pixmap();
+  if (!art.isNull()) {
     if (image_.stretch()) {
       const QSizeF shown = QSizeF(size()) * devicePixelRatioF();
-      const bool shrunk = shown.width() < pixmap_.width() || shown.height() < pixmap_.height();
+      const bool shrunk = shown.width() < art.width() || shown.height() < art.height();
       painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
-      painter.drawPixmap(rect(), pixmap_);
+      painter.drawPixmap(rect(), art);
     } else {
-      painter.drawPixmap(0, 0, pixmap_);
+      painter.drawPixmap(0, 0, art);
     }
   }
   if (image_.border()) {

@@ -14,8 +14,10 @@ namespace forms::qt {
 class ImageWidget : public QWidget {
  public:
   ImageWidget(Image& image, QWidget* parent);
-  void setPixmap(const QPixmap& pixmap);
-  const QPixmap& pixmap() const { return pixmap_; }
+  // The picture is decoded when the widget is first painted, so the pictures of the store, which
+  // lie outside the window and are never painted, cost neither time at start nor memory.
+  void pictureChanged();
+  const QPixmap& pixmap() const;
 
   // A picture that takes clicks also takes the keyboard focus, and Space clicks it.
   void setActivation(std::function<void()> activate);
@@ -30,7 +32,8 @@ class ImageWidget : public QWidget {
 
  private:
   Image& image_;
-  QPixmap pixmap_;
+  mutable QPixmap pixmap_;
+  mutable bool stale_ = true;
   std::function<void()> activate_;
   bool showFocus_ = false;
 };
