@@ -182,7 +182,9 @@ void FormWindow::applyBackground() {
 
 void FormWindow::applyCaption() {
   const QString caption = QString::fromStdString(form_->caption());
-  setWindowTitle(caption);
+  // Qt puts the program's name into an empty title; a blank keeps a window without caption (the
+  // death notice) blank.
+  setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
   setAccessibleName(caption);
 }
 
