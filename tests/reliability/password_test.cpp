@@ -4,16 +4,16 @@
 #include <sstream>
 
 #include "persist/password.h"
-#include "tests/reliability/workdir.h"
+#include "tests/support/workdir.h"
 #include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
 
-using reliability::readFile;
-using reliability::saveBlock;
-using reliability::WorkDir;
-using reliability::writeFile;
+using test::readFile;
+using test::saveBlock;
+using test::WorkDir;
+using test::writeFile;
 
 const std::string secret = " Tajna Lozinka ";
 

@@ -6,16 +6,16 @@
 
 #include "persist/savefile.h"
 #include "runtime/error.h"
-#include "tests/reliability/workdir.h"
+#include "tests/support/workdir.h"
 #include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
 
-using reliability::readFile;
-using reliability::saveBlock;
-using reliability::WorkDir;
-using reliability::writeFile;
+using test::readFile;
+using test::saveBlock;
+using test::WorkDir;
+using test::writeFile;
 
 std::string withLine(int number, const std::string& text) {
   std::string block = saveBlock(2000);

@@ -8,16 +8,16 @@
 
 #include "persist/files.h"
 #include "runtime/error.h"
-#include "tests/reliability/workdir.h"
+#include "tests/support/workdir.h"
 #include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
 
-using reliability::readFile;
-using reliability::saveBlock;
-using reliability::WorkDir;
-using reliability::writeFile;
+using test::readFile;
+using test::saveBlock;
+using test::WorkDir;
+using test::writeFile;
 
 enum class Step { createTemp, write, sync, close, rename };
 

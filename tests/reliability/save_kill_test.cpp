@@ -9,15 +9,15 @@
 
 #include "persist/files.h"
 #include "persist/savefile.h"
-#include "tests/reliability/workdir.h"
+#include "tests/support/workdir.h"
 
 namespace zvrkotin {
 namespace {
 
-using reliability::readFile;
-using reliability::saveBlock;
-using reliability::WorkDir;
-using reliability::writeFile;
+using test::readFile;
+using test::saveBlock;
+using test::WorkDir;
+using test::writeFile;
 
 // Many blocks, so that a save takes many writes and a kill can land in the middle of one.
 std::string bigSave(int glad) {

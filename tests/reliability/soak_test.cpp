@@ -4,15 +4,15 @@
 #include <iostream>
 
 #include "tests/reliability/soak.h"
-#include "tests/reliability/workdir.h"
+#include "tests/support/workdir.h"
 
 namespace zvrkotin {
 namespace {
 
 TEST(Soak, ADayOfRandomPlayStaysSound) {
   for (std::uint32_t seed : {1u, 2u}) {
-    reliability::WorkDir dir("soak");
-    reliability::writeFile("Zvrkotin", "");
+    test::WorkDir dir("soak");
+    test::writeFile("Zvrkotin", "");
     Soak soak(seed);
     soak.play(12LL * 60 * 60 * 1000);
     EXPECT_TRUE(soak.faults().empty()) << soak.faults().front();

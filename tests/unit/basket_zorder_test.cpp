@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "basket/basket.h"
 #include "game/game.h"
 #include "pet/pet.h"
+#include "tests/support/workdir.h"
 
 namespace zvrkotin {
 namespace {
@@ -18,22 +18,11 @@ namespace {
 class BasketStacking : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("zvrkotin-basket-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
     std::ofstream("Zvrkotin");
     game_.start();
     ASSERT_FALSE(game_.ended()) << game_.error();
     click(game_.pet().Command2);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-
   void click(forms::Control& control) { game_.dispatch(control.onClick); }
   basket& mini() { return game_.basket(); }
 
@@ -59,8 +48,8 @@ class BasketStacking : public ::testing::Test {
     ASSERT_TRUE(mini().tball.enabled());
   }
 
+  test::WorkDir dir_{"basket"};
   Game game_;
-  std::filesystem::path directory_, previous_;
 };
 
 TEST_F(BasketStacking, TheDesignStacksThePlayerInFrontAndTheScoreBehind) {

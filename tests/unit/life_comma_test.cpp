@@ -1,7 +1,6 @@
 // The age and the weight under a comma decimal separator: captions are written with the comma
 // and read back correctly by aging, the condition monitor and feeding.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "game/game.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
+#include "tests/support/workdir.h"
 #include "windows/rip.h"
 
 namespace zvrkotin {
@@ -18,12 +18,6 @@ namespace {
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("zvrkotin-life-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
     std::ofstream("Zvrkotin", std::ios::binary);  // a first start
     forms::setDecimalSeparator(',');
     game_.start();
@@ -34,14 +28,10 @@ class CommaLocale : public ::testing::Test {
       need->setEnabled(false);
     }
   }
-  void TearDown() override {
-    forms::setDecimalSeparator('.');
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
+  void TearDown() override { forms::setDecimalSeparator('.'); }
   void minutes(int count) { game_.scheduler().advance(count * 60000); }
 
-  std::filesystem::path directory_, previous_;
+  test::WorkDir dir_{"life"};
   Game game_;
 };
 

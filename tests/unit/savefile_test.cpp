@@ -10,6 +10,7 @@
 #include "persist/password.h"
 #include "pet/pet.h"
 #include "runtime/error.h"
+#include "tests/support/workdir.h"
 
 namespace zvrkotin {
 namespace {
@@ -95,28 +96,9 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
 // A game started in a directory of its own, as the program starts in the current directory.
 class SaveFileGame : public ::testing::Test {
  protected:
-  void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("zvrkotin-save-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-  void writeSave(const std::string& content) {
-    std::ofstream("Zvrkotin", std::ios::binary) << content;
-  }
-  std::string readSave() {
-    std::ifstream in("Zvrkotin", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::filesystem::path directory_, previous_;
+  void writeSave(const std::string& content) { test::writeFile("Zvrkotin", content); }
+  std::string readSave() { return test::readFile("Zvrkotin"); }
+  test::WorkDir dir_{"save"};
 };
 
 TEST_F(SaveFileGame, AWrittenBlockComesBackWhole) {
@@ -177,7 +159,7 @@ TEST_F(SaveFileGame, ABadFileIsReportedWithItsPathAndLineAndLeftAsItIs) {
   Game game;
   game.start();
   EXPECT_TRUE(game.ended());
-  EXPECT_NE(game.error().find((directory_ / "Zvrkotin").string()), std::string::npos);
+  EXPECT_NE(game.error().find((dir_.path() / "Zvrkotin").string()), std::string::npos);
   EXPECT_NE(game.error().find("line 2"), std::string::npos) << game.error();
   EXPECT_EQ(readSave(), content);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zvrkotin::reliability {
+namespace zvrkotin::test {
 
 // A fresh directory that is the current one while the object lives: the game reads and writes
 // its save file in the current directory.
@@ -79,4 +79,4 @@ inline std::string saveBlock(int glad, const std::string& name = "Rex") {
   return block;
 }
 
-}  // namespace zvrkotin::reliability
+}  // namespace zvrkotin::test
