@@ -39,14 +39,21 @@ echo "Measuring on $(nproc) cores, Xvfb $DISPLAY, $(date -u '+%Y-%m-%d %H:%M UTC
 echo "Idle: $idle_runs runs of $idle_seconds s, the game and the plain window side by side..."
 results=$XDG_RUNTIME_DIR/results
 mkdir "$results"
+# The game as it lives for hours: a named pet walking. Beside it, once more with the naming entry
+# of a first start on screen, which the walking pet passes under.
 for run in $(seq "$idle_runs"); do
-  bench/idle.sh "$idle_seconds" "$game" > "$results/game$run" &
+  SAVE=$PWD/bench/named.save bench/idle.sh "$idle_seconds" "$game" > "$results/game$run" &
   game_idle=$!
   bench/idle.sh "$idle_seconds" "$plain" > "$results/plain$run"
+  wait "$game_idle"
+  bench/idle.sh "$idle_seconds" "$game" > "$results/naming$run" &
+  game_idle=$!
+  bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-again$run"
   wait "$game_idle"
 done
 game_cpu=$(cat "$results"/game* | cut -d' ' -f1 | median)
 game_rss=$(cat "$results"/game* | cut -d' ' -f2 | median)
+naming_cpu=$(cat "$results"/naming* | cut -d' ' -f1 | median)
 plain_cpu=$(cat "$results"/plain* | cut -d' ' -f1 | median)
 plain_rss=$(cat "$results"/plain* | cut -d' ' -f2 | median)
 
@@ -72,6 +79,8 @@ echo
 row "Figure" "Game" "Plain" "Ratio" "Target" ""
 row "Idle CPU, % of one core" "$game_cpu" "$plain_cpu" "$(ratio "$game_cpu" "$plain_cpu")" \
   "<= 0.6" "$(check "$game_cpu <= 0.6")"
+row "  the same, naming entry shown" "$naming_cpu" "$plain_cpu" \
+  "$(ratio "$naming_cpu" "$plain_cpu")" "<= 0.6" "$(check "$naming_cpu <= 0.6")"
 row "Idle resident memory, MiB" "$game_rss" "$plain_rss" "$(ratio "$game_rss" "$plain_rss")" \
   "<= 33" "$(check "$game_rss <= 33")"
 row "Start-up to mapped window, ms" "$game_start" "$plain_start" \
