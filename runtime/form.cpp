@@ -15,8 +15,8 @@ Form::Form(Application& app, const Design& design)
       caption_(design.caption),
       icon_(design.icon.empty() ? Picture() : Picture(design.icon)),
       picture_(design.picture.empty() ? Picture() : Picture(design.picture)),
-      width_(design.clientWidth + 90),
-      height_(design.clientHeight + (design.menuBar ? 660 : 375)) {}
+      width_(design.clientWidth + frameWidth()),
+      height_(design.clientHeight + frameHeight()) {}
 
 Form::~Form() = default;
 

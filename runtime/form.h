@@ -99,7 +99,6 @@ class Form {
     std::function<std::string()> get;
     std::function<bool(std::string_view)> set;
   };
-  const std::vector<Variable>& variables() const { return variables_; }
   const Variable* variable(std::string_view name) const;
   bool getProperty(std::string_view property, std::string& value) const;
   bool setProperty(std::string_view property, std::string_view value);

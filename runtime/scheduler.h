@@ -29,7 +29,6 @@ class Scheduler {
   // Every tick runs through this, so the application can stop on a run-time error.
   void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
   void halt() { halted_ = true; }
-  bool halted() const { return halted_; }
 
   void advance(std::int64_t ms);
   void runDue(std::int64_t now);
