@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev fonts-liberation2)
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool
-             x11-utils imagemagick desktop-file-utils libxcb1-dev)
+             x11-utils imagemagick desktop-file-utils libxcb1-dev openbox xclip)
 fi
 
 missing=()

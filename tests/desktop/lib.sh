@@ -1,0 +1,120 @@
+# The real game on a desktop, for tests that act as a player: a virtual X server of its own
+# with a window manager (openbox), the game started in a scratch directory, and the mouse and
+# keyboard through xdotool. Sourced by the tests in this folder, which are run by ctest as
+#   NAME_test.sh GAME WORKDIR
+# Needs Xvfb, openbox and xdotool (scripts/install-deps.sh test).
+
+set -eu
+GAME=$(realpath "$1")
+WORK=$2
+SCREEN=${SCREEN:-1024x768}
+rm -rf "$WORK"
+mkdir -p "$WORK/home"
+cd "$WORK/home"
+
+_pids=""
+_cleanup() {
+  for pid in $_pids; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap _cleanup EXIT
+
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  if [ -f "$WORK/game.log" ] && [ -s "$WORK/game.log" ]; then
+    echo "--- the game's output:" >&2
+    tail -n 20 "$WORK/game.log" >&2
+  fi
+  command -v import > /dev/null && import -window root "$WORK/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Starts the X server (Xvfb picks a free display and writes its number to the descriptor) and
+# the window manager, and waits until the manager has taken the screen.
+desktop_start() {
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+  _pids="$! $_pids"
+  local display
+  read -r -t 10 display <&3 || fail "Xvfb did not start"
+  exec 3<&-
+  export DISPLAY=":$display"
+  openbox --sm-disable > "$WORK/openbox.log" 2>&1 &
+  _pids="$! $_pids"
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# Starts the game in the current directory (which holds the save file) and sets game_pid.
+# Extra arguments go to the game; its output goes to $WORK/game.log.
+game_start() {
+  "$GAME" "$@" >> "$WORK/game.log" 2>&1 &
+  game_pid=$!
+  _pids="$game_pid $_pids"
+}
+
+# The id of the first visible window whose title matches the regular expression, waiting up to
+# 20 seconds for it.
+window_named() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1) ||
+    fail "no window titled /$1/ showed"
+  echo "$id"
+}
+
+# The visible window of a process, waiting up to 20 seconds for it.
+window_of() {
+  local _ id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" 2> /dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  fail "process $1 showed no window"
+}
+
+# A click at a position in logical pixels of a window's client area (the menu bar included).
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.2
+}
+
+# Key presses (xdotool names: Tab, Return, F10, ctrl+v) sent to whatever has the focus.
+keys() {
+  xdotool key --delay 60 "$@"
+  sleep 0.2
+}
+
+# Typing text into whatever has the focus.
+type_text() {
+  xdotool type --delay 20 "$1"
+  sleep 0.2
+}
+
+# Waits up to SECONDS for a process to end; fails if it does not. Sets ended_status.
+wait_end() {
+  local pid=$1 seconds=${2:-10}
+  timeout "$seconds" sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" ||
+    fail "process $pid did not end within $seconds s"
+  ended_status=0
+  wait "$pid" || ended_status=$?
+}
+
+# Line N of a save file, without its CR LF.
+save_line() {
+  sed -n "${1}p" "${2:-Zvrkotin}" | tr -d '\r'
+}
+
+# The geometry of a window on the screen: sets X, Y, WIDTH and HEIGHT (of the client area).
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# A screenshot of the whole screen into $WORK/NAME.png, for looking at after a run.
+screenshot() {
+  command -v import > /dev/null && import -window root "$WORK/$1.png" 2> /dev/null || true
+}
