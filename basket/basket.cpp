@@ -48,17 +48,8 @@ void basket::Form_Load() {
   pogodak = false;
 }
 
-// The pet comes back to its scene and the actions are free again. Treatment stays with the
-// condition monitor, which alone knows whether the pet is ill.
 void basket::Form_Unload() {
-  pet& main = game(*this).pet();
-  main.tkretanje.setEnabled(true);
-  main.tkretanje2.setEnabled(true);
-  main.Image1.setVisible(true);
-  for (auto* button :
-       {&main.Command1, &main.Command2, &main.Command5, &main.Command6, &main.Command7}) {
-    button->setEnabled(true);
-  }
+  game(*this).pet().playEnded();
 }
 
 // The three clicks of a shot cycle; each check sees what the earlier ones changed, and a click

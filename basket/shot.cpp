@@ -8,31 +8,6 @@
 
 namespace zvrkotin {
 
-namespace {
-
-// What a throw does to the pet: happiness rises, food and discipline pay for it, and the pet
-// loses weight. A miss costs more. Near the top happiness is simply filled, at no cost but the
-// weight.
-struct Effect {
-  float fullFrom, joy, hunger, unruliness;
-  double weightLoss;
-};
-constexpr Effect hitEffect{2195, 70, 30, 20, 0.02};
-constexpr Effect missEffect{2275, 20, 100, 50, 0.05};
-
-void changePet(pet& main, const Effect& effect) {
-  if (main.sreca.width() >= effect.fullFrom) {
-    main.sreca.setWidth(pet::fullBar);
-  } else {
-    main.sreca.setWidth(main.sreca.width() + effect.joy);
-    pet::lower(main.glad, effect.hunger);
-    pet::lower(main.disciplina, effect.unruliness);
-  }
-  main.tezina.setCaption(forms::numberText(number(main.tezina) - effect.weightLoss));
-}
-
-}  // namespace
-
 // Decided the moment the third click lands: only where the upright marker stopped counts.
 void basket::throwBall() {
   thor.setEnabled(false);
@@ -47,7 +22,7 @@ void basket::throwBall() {
   }
   if (!pogodak) {
     glad2.setVisible(true);
-    changePet(main, missEffect);
+    main.throwMade(false);
     return;
   }
   const double points = number(pt) + 1;
@@ -64,7 +39,7 @@ void basket::throwBall() {
   }
   sreca.setVisible(true);
   glad1.setVisible(true);
-  changePet(main, hitEffect);
+  main.throwMade(true);
 }
 
 // The upright marker swings across the hoop, turning 200 twips beyond either side of it.

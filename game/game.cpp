@@ -1,9 +1,9 @@
 #include "game/game.h"
 
 #include "basket/basket.h"
-#include "persist/freset.h"
 #include "pet/pet.h"
 #include "windows/about.h"
+#include "windows/freset.h"
 #include "windows/pomoc.h"
 #include "windows/pozadina.h"
 #include "windows/rip.h"
@@ -75,6 +75,36 @@ bool Game::isWindowName(std::string_view name) {
 
 void Game::start() {
   dispatch([this] { pet().show(); });
+}
+
+void Game::openMiniGame() {
+  basket().show();
+}
+void Game::openResetWindow() {
+  freset().show();
+}
+void Game::openHabitats() {
+  pozadina().show();
+}
+void Game::openHelp() {
+  pomoc().show();
+}
+void Game::openAbout() {
+  about().show();
+}
+
+void Game::showDeathNotice(const std::string& text) {
+  ::zvrkotin::rip& notice = rip();
+  notice.razlog.setCaption(text);
+  notice.show();
+}
+
+void Game::closeMiniGame() {
+  if (::zvrkotin::basket* mini = slots_->basket.get()) mini->unload();
+}
+
+void Game::languageSwitched() {
+  pozadina().followLanguage();
 }
 
 Game& game(forms::Form& form) {

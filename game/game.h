@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "runtime/application.h"
@@ -35,6 +36,22 @@ class Game : public forms::Application {
 
   // Program start: the main window loads (reading the save file) and is shown.
   void start();
+
+  // What the main window does to the other windows. The pet reaches them only through these, so
+  // pet/ needs none of their headers: they depend on the pet, never the pet on them. Opening a
+  // window creates it when it is not loaded and shows it modeless; one already open comes forward.
+  void openMiniGame();
+  void openResetWindow();
+  void openHabitats();
+  void openHelp();
+  void openAbout();
+  // The death notice: its first touch loads it, a later death only replaces its text.
+  void showDeathNotice(const std::string& text);
+  // A death ends a game of basketball that is under way; without one nothing happens.
+  void closeMiniGame();
+  // The habitat window says its caption in the new language; it is created hidden for this when
+  // it is not loaded.
+  void languageSwitched();
 
  private:
   struct Slots;

@@ -8,7 +8,7 @@ namespace zvrkotin {
 void pet::starost_Timer() {
   birthday.setVisible(false);
   godine.setCaption(forms::numberText(number(godine) + 0.05));
-  if (tsleep.enabled()) return;  // a birthday in bed is not celebrated
+  if (asleep()) return;  // a birthday in bed is not celebrated
 
   if (forms::roundHalfEven(number(godine) * 20) % 20 == 0) {
     birthday.setVisible(true);

@@ -6,13 +6,9 @@ pet::Scene pet::bathScene() {
   return {pozkup, {&bath1, &bath2}, bath, bathremain, false};
 }
 
-// A bath adds 300 of hygiene; near a full bar it only fills the bar.
+// A bath adds 300 of hygiene.
 void pet::Command6_Click() {
-  if (higijena.width() >= 1995) {
-    higijena.setWidth(fullBar);
-  } else {
-    higijena.setWidth(higijena.width() + 300);
-  }
+  raise(higijena, 300);
   sceneStart(bathScene());
 }
 

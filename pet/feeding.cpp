@@ -7,13 +7,11 @@ pet::Scene pet::eatingScene() {
   return {haspoz, {&has1, &has2, &has3, &has4, &has5, &has6}, thas, hasremain, true};
 }
 
-// A meal adds weight by age (none for a newborn); near a full bar it only fills the bar.
+// A meal adds 100 of fed and weight by age (none for a newborn); one that only fills the bar adds
+// no weight.
 void pet::Command1_Click() {
   hh = 1;
-  if (glad.width() >= 2195) {
-    glad.setWidth(fullBar);
-  } else {
-    glad.setWidth(glad.width() + 100);
+  if (raise(glad, 100)) {
     const double age = number(godine);
     const double weight = number(tezina);
     tezina.setCaption(forms::numberText(weight + (age / 2 * 0.05)));

@@ -10,7 +10,7 @@ pet::Scene pet::treatmentScene() {
 // Full health at the price of 2 kg. A pet that is not ill only gets the scene; the weight has no
 // floor here, since the condition monitor judges it against the age.
 void pet::Command3_Click() {
-  if (zdravlje.width() < 500) {
+  if (ill()) {
     zdravlje.setWidth(fullBar);
     tezina.setCaption(forms::numberText(number(tezina) - 2));
   }

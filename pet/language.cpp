@@ -1,18 +1,14 @@
 #include "game/game.h"
 #include "pet/pet.h"
-#include "windows/pozadina.h"
 
 namespace zvrkotin {
 
 // The caption of jezik is the only record of the language: it names the language a click switches
-// to. The Serbian texts are also the design captions; the pet's name, the "%" signs, "Status",
-// "OK" and the other windows keep one text in both languages.
+// to, so writing it switches, and every text after it is said in the new language. The Serbian
+// texts are also the design captions; the pet's name, the "%" signs, "Status", "OK" and the other
+// windows keep one text in both languages.
 void pet::jezik_Click() {
-  const bool toEnglish = jezik.caption() == "English";
-  auto say = [toEnglish](const char* serbian, const char* english) {
-    return toEnglish ? english : serbian;
-  };
-  jezik.setCaption(say("English", "Srpski"));
+  jezik.setCaption(inEnglish() ? "English" : "Srpski");
   Command1.setCaption(say("Nahrani", "Feed"));
   Command2.setCaption(say("Igraj se", "Play"));
   Command3.setCaption(say("Lecenje", "Hospital"));
@@ -36,8 +32,7 @@ void pet::jezik_Click() {
   ab.setCaption(say("O Autoru", "About author"));
   ime.setCaption(say("Ime ljubimca i sifra:", "Pet name and pass:"));
   budjenjeza.setCaption(say("Budjenje za:", "Wake up in:"));
-  // Touching the habitat window creates it, hidden, when it is not loaded.
-  game().pozadina().followLanguage();
+  game().languageSwitched();
   reset.setEnabled(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "pet/pet.h"
-#include "windows/rip.h"
 
 namespace zvrkotin {
 
@@ -23,7 +22,6 @@ constexpr Cause indiscipline{" je pobegao od kuce. Poslednji put kada ste ga vid
 constexpr Cause illness{" se razboleo u ", " god. i uginuo."};
 
 constexpr float warningLevel = 700;
-constexpr float illLevel = 500;
 constexpr float deathLevel = 100;
 
 }  // namespace
@@ -36,7 +34,7 @@ void pet::tproblem_Timer() {
     if (bar->width() < warningLevel) needAlarm = true;
   }
 
-  if (zdravlje.width() < illLevel) {
+  if (ill()) {
     Command3.setEnabled(true);
     Command1.setEnabled(false);
     Command2.setEnabled(false);
@@ -54,10 +52,8 @@ void pet::tproblem_Timer() {
 
   // Each cause that holds writes its own notice, so the last one in this order is what stays.
   auto die = [this](const Cause& cause) {
-    ::zvrkotin::rip& notice = game().rip();
-    notice.razlog.setCaption(caption() + cause.before + godine.caption() + cause.after);
     reset.setEnabled(false);
-    notice.show();
+    game().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
     deathShown = -1;
     Image1.setVisible(false);
   };
@@ -75,9 +71,19 @@ void pet::tproblem_Timer() {
     ime1.setEnabled(false);
     ime2.setEnabled(false);
     newborn();
-    if (forms::Form* mini = game().form("basket", false)) mini->unload();
+    game().closeMiniGame();
   }
   deathShown = 0;
+}
+
+// Closing the notice shows the newborn and starts the 31-second naming countdown; the name box
+// and OK, which the restart disabled, take input again.
+void pet::noticeClosed() {
+  Image1.setVisible(true);
+  timerime.setEnabled(true);
+  timeime.setCaption("31");
+  ime1.setEnabled(true);
+  ime2.setEnabled(true);
 }
 
 }  // namespace zvrkotin

@@ -5,7 +5,7 @@ namespace zvrkotin {
 // The newborn that follows a death or a reset. A pet that was asleep wakes, and its whole sleep
 // scene goes with it, so the newborn does not start under a night sky with its walking stopped.
 void pet::newborn() {
-  if (tsleep.enabled()) {
+  if (asleep()) {
     tglad.setEnabled(true);
     tzdravlje.setEnabled(true);
     tsreca.setEnabled(true);

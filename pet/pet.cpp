@@ -76,6 +76,15 @@ void pet::lower(Shape& bar, float amount) {
   bar.setWidth(std::max(0.0f, bar.width() - amount));
 }
 
+bool pet::raise(Shape& bar, float amount, float fillFrom) {
+  if (bar.width() >= fillFrom) {
+    bar.setWidth(fullBar);
+    return false;
+  }
+  bar.setWidth(bar.width() + amount);
+  return true;
+}
+
 double number(const forms::Label& label) {
   return forms::textNumber(label.caption());
 }

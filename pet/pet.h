@@ -26,6 +26,8 @@ class pet : public forms::Form {
 
   // A need is full at this Width of its bar.
   static constexpr float fullBar = 2295;
+  // The pet is ill while its health is below this.
+  static constexpr float illLevel = 500;
   static constexpr float shortHeight = 3500;
   static constexpr float tallHeight = 6700;
   static constexpr const char* defaultName = "Zvrkotin by Vedun";
@@ -300,6 +302,37 @@ class pet : public forms::Form {
   std::int16_t stepPhase = 5;    // phase of the walking animation, 1 to 5
 
  public:
+  // --- What the pet is doing, read off the controls that hold it ---
+  // Asleep exactly while the waking timer runs.
+  bool asleep() const { return tsleep.enabled(); }
+  // Moving across the scene: not while it rests, in a step's short stop, in a scene, in bed or at
+  // play.
+  bool walking() const { return tkretanje.enabled(); }
+  // Ill exactly while health is below illLevel: the monitor then offers treatment.
+  bool ill() const { return zdravlje.width() < illLevel; }
+  // jezik names the language a click switches to, so it reads "English" exactly while the game
+  // speaks Serbian.
+  bool inEnglish() const { return jezik.caption() != "English"; }
+  // The text of the language in use: every window says its two-language texts through this.
+  const char* say(const char* serbian, const char* english) const {
+    return inEnglish() ? english : serbian;
+  }
+
+  // --- What the other windows do to the pet; each is defined beside the rule's other half ---
+  // The mini-game closed: the pet is back on its scene and the actions are free (play.cpp).
+  void playEnded();
+  // A throw of the mini-game changes the needs and the weight at once (play.cpp).
+  void throwMade(bool hit);
+  // The death notice closed: naming the newborn begins (monitor.cpp).
+  void noticeClosed();
+  // The reset window opened: no second reset until the new pet is named (reset.cpp).
+  void resetWindowOpened();
+  // The password matched, or the pet had none: a newborn is to be named (reset.cpp).
+  void resetConfirmed();
+  // A habitat was chosen: its scene and its two ground frames (habitat.cpp).
+  void habitatChosen(const forms::Picture& scene, const forms::Picture& ground1,
+                     const forms::Picture& ground2);
+
   // --- Handlers, by feature ---
   // start-up and shutdown
   void Form_Load() override;
@@ -356,6 +389,11 @@ class pet : public forms::Form {
   // Shared steps of several features.
   // A bar cannot hold a negative width, so a decrease stops at 0.
   static void lower(Shape& bar, float amount);
+  // A raise never passes a full bar: from fillFrom up (by default, where the amount would pass
+  // it) the bar is only filled. Returns whether it rose by the whole amount, which is when a
+  // raise has its costs.
+  static bool raise(Shape& bar, float amount, float fillFrom);
+  static bool raise(Shape& bar, float amount) { return raise(bar, amount, fullBar - amount); }
   // The newborn pet of a death or a reset: full bars, age 0, weight 2, the naming entry.
   void newborn();
   // Ends a sleep scene fully when a death or a reset wakes the pet: the night, the bed and the

@@ -1,42 +1,51 @@
-#include "basket/basket.h"
 #include "game/game.h"
 #include "pet/pet.h"
+#include "runtime/convert.h"
 
 namespace zvrkotin {
 
-namespace {
-
 // Discipline and stroking mirror each other: one bar rises, the other pays for it. Near the top
-// the raised bar is simply filled, at no cost.
-void raise(pet::Shape& raised, float amount, pet::Shape& paying, float cost) {
-  if (raised.width() >= 2195) {
-    raised.setWidth(pet::fullBar);
-    return;
-  }
-  raised.setWidth(raised.width() + amount);
-  pet::lower(paying, cost);
-}
-
-}  // namespace
-
+// the raised bar is simply filled, at no cost; a stroke fills it from 2195 up, short of where
+// its 10 would reach the top.
 void pet::Command5_Click() {
-  raise(disciplina, 100, sreca, 25);
+  if (raise(disciplina, 100)) lower(sreca, 25);
 }
 
 void pet::Image1_Click() {
-  raise(sreca, 10, disciplina, 10);
+  if (raise(sreca, 10, 2195)) lower(disciplina, 10);
 }
 
-// The mini-game takes the pet off the scene and blocks every action until its window closes,
-// which gives them back.
+// The mini-game takes the pet off the scene and blocks every action until its window closes.
 void pet::Command2_Click() {
-  game().basket().show();
+  game().openMiniGame();
   tkretanje.setEnabled(false);
   tkretanje2.setEnabled(false);
   Image1.setVisible(false);
   for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
     button->setEnabled(false);
   }
+}
+
+// The pet comes back to its scene and the actions are free again. Treatment stays with the
+// condition monitor, which alone knows whether the pet is ill.
+void pet::playEnded() {
+  tkretanje.setEnabled(true);
+  tkretanje2.setEnabled(true);
+  Image1.setVisible(true);
+  for (Button* button : {&Command1, &Command2, &Command5, &Command6, &Command7}) {
+    button->setEnabled(true);
+  }
+}
+
+// Every throw makes the pet happier, hungrier, less disciplined and lighter; a miss costs more.
+// Happiness near the top is simply filled, at no cost but the weight; a hit fills it from 2195
+// up, short of where its 70 would reach the top.
+void pet::throwMade(bool hit) {
+  if (hit ? raise(sreca, 70, 2195) : raise(sreca, 20)) {
+    lower(glad, hit ? 30 : 100);
+    lower(disciplina, hit ? 20 : 50);
+  }
+  tezina.setCaption(forms::numberText(number(tezina) - (hit ? 0.02 : 0.05)));
 }
 
 }  // namespace zvrkotin

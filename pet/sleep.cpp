@@ -15,7 +15,7 @@ void pet::Command7_Click() {
   tkretanje2.setEnabled(false);
   drvo.setVisible(false);
   tdrvo.setEnabled(false);
-  if (tsleep.enabled()) return;
+  if (asleep()) return;
 
   for (Timer* need : {&tglad, &tzdravlje, &tsreca, &tdisciplina, &thigijena}) {
     need->setEnabled(false);
@@ -75,11 +75,7 @@ void pet::tsleep_Timer() {
     button->setEnabled(true);
   }
   lower(glad, 300);
-  if (zdravlje.width() < 2095) {
-    zdravlje.setWidth(zdravlje.width() + 200);
-  } else {
-    zdravlje.setWidth(fullBar);
-  }
+  raise(zdravlje, 200);
 }
 
 }  // namespace zvrkotin

@@ -69,7 +69,7 @@ void pet::hodp_Timer() {
 // Nine seconds of walking, five of rest. Only tkretanje tells them apart, so a tick that falls
 // into a step pause counts the pet as resting and starts another walk.
 void pet::tkretanje2_Timer() {
-  if (tkretanje.enabled()) {
+  if (walking()) {
     tkretanje.setEnabled(false);
     Image1.setPicture(movingLeft ? hod2.picture() : hod2d.picture());
     stepPhase = 3;

@@ -27,7 +27,7 @@ void pozadina::Form_Load() {
 }
 
 void pozadina::followLanguage() {
-  setCaption(game(*this).pet().jezik.caption() == "English" ? "Staniste" : "Habitat");
+  setCaption(game(*this).pet().say("Staniste", "Habitat"));
 }
 
 void pozadina::Image1_Click() {
@@ -43,13 +43,8 @@ void pozadina::Image4_Click() {
   choose(Image4, sp1, sp2);
 }
 
-// poz1 keeps the habitat for the scenes and sleep that borrow poz for a while.
 void pozadina::choose(const Image& scene, const Image& ground1, const Image& ground2) {
-  pet& main = game(*this).pet();
-  main.poz1.setPicture(scene.picture());
-  main.poz.setPicture(scene.picture());
-  main.grass.setPicture(ground1.picture());
-  main.grass2.setPicture(ground2.picture());
+  game(*this).pet().habitatChosen(scene.picture(), ground1.picture(), ground2.picture());
 }
 
 }  // namespace zvrkotin

@@ -51,7 +51,7 @@ class pozadina : public forms::Form {
   void Image3_Click();
   void Image4_Click();
 
-  // The caption in the language that the main window's jezik records.
+  // The caption in the language the main window speaks.
   void followLanguage();
 
  private:

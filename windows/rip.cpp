@@ -12,14 +12,9 @@ void rip::Form_Load() {
   setIcon(game(*this).pet().icon());
 }
 
-// Closing the notice shows the newborn and starts the 31-second naming countdown.
+// Closing the notice hands the game over to naming the newborn.
 void rip::Form_Unload() {
-  pet& main = game(*this).pet();
-  main.Image1.setVisible(true);
-  main.timerime.setEnabled(true);
-  main.timeime.setCaption("31");
-  main.ime1.setEnabled(true);
-  main.ime2.setEnabled(true);
+  game(*this).pet().noticeClosed();
 }
 
 }  // namespace zvrkotin

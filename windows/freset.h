@@ -7,7 +7,8 @@
 namespace zvrkotin {
 
 // The confirmation of a reset: the pet's password must be typed before a new pet replaces it. A
-// pet without password is reset as soon as the window opens, and the window closes itself.
+// pet without password is reset as soon as the window opens, and the window closes itself. Its
+// texts are Serbian, but for the wrong-password message, which follows the language.
 class freset : public forms::Form {
  public:
   explicit freset(forms::Application& app);
@@ -37,11 +38,6 @@ class freset : public forms::Form {
   void Form_Unload() override;
   void Command1_Click();
   void Timer1_Timer();
-
- private:
-  // A new, unnamed pet in the main window; the best score and the old password stay until the
-  // naming commit.
-  void resetPet();
 };
 
 }  // namespace zvrkotin

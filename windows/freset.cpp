@@ -1,4 +1,4 @@
-#include "persist/freset.h"
+#include "windows/freset.h"
 
 #include "game/game.h"
 #include "persist/password.h"
@@ -22,10 +22,9 @@ void freset::Form_Load() {
   pet& main = game(*this).pet();
   setIcon(main.icon());
   Text1.setText("");
-  if (main.pass.empty()) resetPet();
+  if (main.pass.empty()) main.resetConfirmed();
   Timer1.setEnabled(true);
-  // Until the new pet is named (or the language switches), no second reset can start.
-  main.reset.setEnabled(false);
+  main.resetWindowOpened();
 }
 
 void freset::Form_Unload() {
@@ -45,22 +44,13 @@ void freset::Timer1_Timer() {
 void freset::Command1_Click() {
   pet& main = game(*this).pet();
   if (!checkPassword(Text1.text(), main.pass)) {
-    // The main window's language item names the other language.
-    Label1.setCaption(main.jezik.caption() == "English" ? "Uneli ste pogresnu sifru..."
-                                                        : "Wrong password...");
+    Label1.setCaption(main.say("Uneli ste pogresnu sifru...", "Wrong password..."));
     Text1.setText("");
     return;
   }
-  resetPet();
+  main.resetConfirmed();
   Text1.setText("");
   unload();
-}
-
-void freset::resetPet() {
-  pet& main = game(*this).pet();
-  main.timerime.setEnabled(true);
-  main.newborn();
-  main.ime2.setEnabled(true);
 }
 
 }  // namespace zvrkotin
