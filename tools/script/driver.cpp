@@ -2,12 +2,15 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "runtime/convert.h"
 
 namespace zvrkotin {
 
 namespace {
+
+constexpr const char* malformedPath = "malformed path";
 
 bool splitFirst(const std::string& text, std::string& head, std::string& rest) {
   auto blank = text.find(' ');
@@ -35,6 +38,13 @@ bool splitIndex(const std::string& part, std::string& name, int& index) {
   return true;
 }
 
+// A command that names a window by itself (shown, close, enter): its first word, a window's name.
+bool windowName(const std::string& argument, std::string& name) {
+  std::string rest;
+  splitFirst(argument, name, rest);
+  return !name.empty() && name.find('.') == std::string::npos && Game::isWindowName(name);
+}
+
 }  // namespace
 
 // What a path names: a window, and on it a control, a property or a variable.
@@ -51,18 +61,161 @@ ScriptDriver::~ScriptDriver() = default;
 
 int ScriptDriver::run(std::istream& script) {
   std::string line;
-  int number = 0;
   while (std::getline(script, line)) {
-    ++number;
+    ++line_;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     if (!execute(line)) {
-      err_ << "zvrkotin-script: line " << number << ": " << problem_ << ": " << line << "\n";
+      err_ << "zvrkotin-script: line " << line_ << ": " << problem_ << ": " << line << "\n";
       return 2;
     }
+    if (mismatch_) return 3;
   }
   return failed_ ? 1 : 0;
 }
+
+ScriptDriver::Command ScriptDriver::find(const std::string& name) {
+  static const std::pair<const char*, Command> commands[] = {
+      {"start", &ScriptDriver::start}, {"advance", &ScriptDriver::advance},
+      {"get", &ScriptDriver::get},     {"expect", &ScriptDriver::expect},
+      {"set", &ScriptDriver::set},     {"click", &ScriptDriver::click},
+      {"type", &ScriptDriver::type},   {"enter", &ScriptDriver::enter},
+      {"close", &ScriptDriver::close}, {"shown", &ScriptDriver::shown},
+  };
+  for (const auto& [known, command] : commands) {
+    if (name == known) return command;
+  }
+  return nullptr;
+}
+
+bool ScriptDriver::execute(const std::string& line) {
+  std::string name, argument;
+  splitFirst(line, name, argument);
+  const Command command = find(name);
+  if (!command) return fail("unknown command");
+  // After the end of the program only start is heard.
+  if (command != &ScriptDriver::start && (!game_ || game_->ended())) return true;
+  return (this->*command)(argument);
+}
+
+// --- The commands: each gets the rest of its line ---
+
+bool ScriptDriver::start(const std::string&) {
+  game_.reset();
+  game_ = std::make_unique<Game>();
+  game_->onError = [this](const std::string& message) {
+    failed_ = true;
+    out_ << "error: " << message << "\n";
+  };
+  game_->start();
+  return true;
+}
+
+bool ScriptDriver::advance(const std::string& argument) {
+  if (argument.empty() || argument.find_first_not_of("0123456789") != std::string::npos ||
+      argument.size() > 12) {
+    return fail("advance needs a whole number of milliseconds");
+  }
+  game_->scheduler().advance(std::stoll(argument));
+  return true;
+}
+
+bool ScriptDriver::get(const std::string& argument) {
+  std::string path, rest;
+  if (splitFirst(argument, path, rest)) return fail(malformedPath);
+  std::optional<std::string> value;
+  if (!read(path, value)) return fail(malformedPath);
+  if (value) out_ << path << " = " << *value << "\n";
+  return true;
+}
+
+// Silent on a match; a mismatch names the script line and ends the run.
+bool ScriptDriver::expect(const std::string& argument) {
+  std::string path, wanted;
+  splitFirst(argument, path, wanted);
+  std::optional<std::string> value;
+  if (!read(path, value)) return fail(malformedPath);
+  if (value && *value != wanted) {
+    out_ << "line " << line_ << ": " << path << " = " << *value << ", expected " << wanted << "\n";
+    mismatch_ = true;
+  }
+  return true;
+}
+
+bool ScriptDriver::set(const std::string& argument) {
+  std::string path, value;
+  splitFirst(argument, path, value);
+  bool understood = true;
+  game_->dispatch([&] {
+    Target target;
+    if (!resolve(path, target, true)) {
+      understood = false;
+      return;
+    }
+    if (game_->ended()) return;
+    if (target.variable) {
+      target.variable->set(value);
+    } else if (target.control && !target.property.empty()) {
+      target.control->set(target.property, value);
+    } else if (!target.control) {
+      understood = target.form->setProperty(target.property, value);
+    } else {
+      understood = false;
+    }
+  });
+  return understood || fail(malformedPath);
+}
+
+bool ScriptDriver::click(const std::string& argument) {
+  std::string path, rest;
+  splitFirst(argument, path, rest);
+  Target target;
+  if (!playerControl(path, target)) return fail(malformedPath);
+  if (playerCanReach(target) && target.control->onClick) game_->dispatch(target.control->onClick);
+  return true;
+}
+
+bool ScriptDriver::type(const std::string& argument) {
+  std::string path, text;
+  splitFirst(argument, path, text);
+  Target target;
+  if (!playerControl(path, target)) return fail(malformedPath);
+  if (!target.control) return true;  // not loaded, so not on screen
+  auto* box = dynamic_cast<forms::TextBox*>(target.control);
+  if (!box) return fail(malformedPath);
+  if (playerCanReach(target)) game_->dispatch([box, &text] { box->setText(text); });
+  return true;
+}
+
+bool ScriptDriver::enter(const std::string& argument) {
+  std::string name;
+  if (!windowName(argument, name)) return fail(malformedPath);
+  forms::Form* form = game_->form(name, false);
+  if (!form || !form->visible()) return true;
+  if (forms::CommandButton* button = form->defaultButton()) {
+    Target target{name, form, button, "", nullptr};
+    if (playerCanReach(target) && button->onClick) game_->dispatch(button->onClick);
+  }
+  return true;
+}
+
+bool ScriptDriver::close(const std::string& argument) {
+  std::string name;
+  if (!windowName(argument, name)) return fail(malformedPath);
+  forms::Form* form = game_->form(name, false);
+  if (form) game_->dispatch([form] { form->unload(); });
+  return true;
+}
+
+bool ScriptDriver::shown(const std::string& argument) {
+  std::string name;
+  if (!windowName(argument, name)) return fail(malformedPath);
+  forms::Form* form = game_->form(name, false);
+  out_ << name << " shown = " << forms::boolText(form && form->visible()) << "\n";
+  return true;
+}
+
+// --- What paths name ---
 
 bool ScriptDriver::resolve(const std::string& path, Target& target, bool load) {
   auto firstDot = path.find('.');
@@ -111,123 +264,46 @@ bool ScriptDriver::playerCanReach(const Target& target) const {
   return true;
 }
 
-bool ScriptDriver::execute(const std::string& line) {
-  std::string command, argument;
-  splitFirst(line, command, argument);
-  problem_ = "cannot understand the line";
-
-  if (command == "start") {
-    game_.reset();
-    game_ = std::make_unique<Game>();
-    game_->onError = [this](const std::string& message) {
-      failed_ = true;
-      out_ << "error: " << message << "\n";
-    };
-    game_->start();
-    return true;
-  }
-  static const char* known[] = {"advance", "get",   "set",   "click",
-                                "type",    "enter", "close", "shown"};
-  bool isKnown = false;
-  for (const char* k : known) isKnown = isKnown || command == k;
-  if (!isKnown) {
-    problem_ = "unknown command";
-    return false;
-  }
-  if (!game_ || game_->ended()) return true;  // after the end only start is heard
-
-  if (command == "advance") {
-    if (argument.empty() || argument.find_first_not_of("0123456789") != std::string::npos ||
-        argument.size() > 12) {
-      problem_ = "advance needs a whole number of milliseconds";
-      return false;
-    }
-    game_->scheduler().advance(std::stoll(argument));
-    return true;
-  }
-
-  std::string path, value;
-  bool hasValue = splitFirst(argument, path, value);
-  problem_ = "malformed path";
+// The value a path names, as get prints it. Reading may load a window, so it runs as an event of
+// the game; `value` stays empty when the program ended on the way. False for a path that names
+// nothing to read.
+bool ScriptDriver::read(const std::string& path, std::optional<std::string>& value) {
   bool understood = true;
-
-  if (command == "shown" || command == "close" || command == "enter") {
-    if (path.empty() || path.find('.') != std::string::npos) return false;
-    if (!Game::isWindowName(path)) return false;
-    forms::Form* form = game_->form(path, false);
-    if (command == "shown") {
-      out_ << path << " shown = " << forms::boolText(form && form->visible()) << "\n";
-    } else if (command == "close") {
-      if (form) game_->dispatch([form] { form->unload(); });
-    } else if (form && form->visible()) {
-      if (forms::CommandButton* button = form->defaultButton()) {
-        Target target{path, form, button, "", nullptr};
-        if (playerCanReach(target) && button->onClick) game_->dispatch(button->onClick);
-      }
+  game_->dispatch([&] {
+    Target target;
+    if (!resolve(path, target, true)) {
+      understood = false;
+      return;
     }
-    return true;
-  }
+    if (game_->ended()) return;
+    std::string text;
+    if (target.variable) {
+      text = target.variable->get();
+    } else if (target.control && !target.property.empty()) {
+      target.control->get(target.property, text);
+    } else if (!target.control) {
+      target.form->getProperty(target.property, text);
+    } else {
+      understood = false;
+      return;
+    }
+    value = std::move(text);
+  });
+  return understood;
+}
 
-  if (command == "get") {
-    if (hasValue) return false;
-    game_->dispatch([&] {
-      Target target;
-      if (!resolve(path, target, true)) {
-        understood = false;
-        return;
-      }
-      if (game_->ended()) return;
-      std::string text;
-      if (target.variable) {
-        text = target.variable->get();
-      } else if (target.control && !target.property.empty()) {
-        target.control->get(target.property, text);
-      } else if (!target.control) {
-        target.form->getProperty(target.property, text);
-      } else {
-        understood = false;
-        return;
-      }
-      out_ << path << " = " << text << "\n";
-    });
-    return understood;
-  }
-
-  if (command == "set") {
-    game_->dispatch([&] {
-      Target target;
-      if (!resolve(path, target, true)) {
-        understood = false;
-        return;
-      }
-      if (game_->ended()) return;
-      if (target.variable) {
-        target.variable->set(value);
-      } else if (target.control && !target.property.empty()) {
-        target.control->set(target.property, value);
-      } else if (!target.control) {
-        understood = target.form->setProperty(target.property, value);
-      } else {
-        understood = false;
-      }
-    });
-    return understood;
-  }
-
-  // click and type reach a loaded, shown window only: a player cannot touch any other.
-  Target target;
+// The control that a click or typing names. A player reaches only a loaded window: for one that is
+// not loaded the answer is true with no control. False for a path that names no control.
+bool ScriptDriver::playerControl(const std::string& path, Target& target) {
   const std::string formName = path.substr(0, path.find('.'));
   if (!Game::isWindowName(formName)) return false;
-  if (!game_->form(formName, false)) return true;  // not loaded, so not on screen
-  if (!resolve(path, target, false) || !target.control || !target.property.empty()) return false;
-  if (command == "click") {
-    if (playerCanReach(target) && target.control->onClick) game_->dispatch(target.control->onClick);
-    return true;
-  }
-  auto* box = dynamic_cast<forms::TextBox*>(target.control);
-  if (!box) return false;
-  if (playerCanReach(target)) game_->dispatch([box, &value] { box->setText(value); });
-  return true;
+  if (!game_->form(formName, false)) return true;
+  return resolve(path, target, false) && target.control && target.property.empty();
+}
+
+bool ScriptDriver::fail(const char* problem) {
+  problem_ = problem;
+  return false;
 }
 
 }  // namespace zvrkotin
