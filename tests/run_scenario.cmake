@@ -34,6 +34,7 @@ if(EXISTS ${dir}/${name}.locale)
   file(STRINGS ${dir}/${name}.locale locale LIMIT_COUNT 1)
   string(REGEX MATCH "^[^.]+" source "${locale}")
   string(REGEX MATCH "[^.]+$" charmap "${locale}")
+  file(MAKE_DIRECTORY ${WORKDIR}/locale)
   execute_process(COMMAND localedef -i ${source} -f ${charmap} ${WORKDIR}/locale/${locale}
     RESULT_VARIABLE made OUTPUT_VARIABLE made_output ERROR_VARIABLE made_output)
   if(NOT EXISTS ${WORKDIR}/locale/${locale}/LC_NUMERIC)
