@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target zvrkotin
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 exec packaging/zvrkotin-launcher build/zvrkotin
