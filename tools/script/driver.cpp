@@ -1,5 +1,6 @@
 #include "tools/script/driver.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -145,23 +146,17 @@ bool ScriptDriver::expect(const std::string& argument) {
 bool ScriptDriver::set(const std::string& argument) {
   std::string path, value;
   splitFirst(argument, path, value);
-  bool understood = true;
-  game_->dispatch([&] {
-    Target target;
-    if (!resolve(path, target, true)) {
-      understood = false;
-      return;
-    }
-    if (game_->ended()) return;
+  const bool understood = atPath(path, [&](Target& target) {
     if (target.variable) {
       target.variable->set(value);
     } else if (target.control && !target.property.empty()) {
       target.control->set(target.property, value);
     } else if (!target.control) {
-      understood = target.form->setProperty(target.property, value);
+      return target.form->setProperty(target.property, value);
     } else {
-      understood = false;
+      return false;
     }
+    return true;
   });
   return understood || fail(malformedPath);
 }
@@ -264,18 +259,25 @@ bool ScriptDriver::playerCanReach(const Target& target) const {
   return true;
 }
 
-// The value a path names, as get prints it. Reading may load a window, so it runs as an event of
-// the game; `value` stays empty when the program ended on the way. False for a path that names
-// nothing to read.
-bool ScriptDriver::read(const std::string& path, std::optional<std::string>& value) {
+// Runs `use` on what a path names, as an event of the game, since reaching a window that is not
+// loaded loads it; nothing is used when the program ended on the way. False for a path that names
+// nothing, or when `use` finds it the wrong kind of thing.
+bool ScriptDriver::atPath(const std::string& path, const std::function<bool(Target&)>& use) {
   bool understood = true;
   game_->dispatch([&] {
     Target target;
     if (!resolve(path, target, true)) {
       understood = false;
-      return;
+    } else if (!game_->ended()) {
+      understood = use(target);
     }
-    if (game_->ended()) return;
+  });
+  return understood;
+}
+
+// The value a path names, as get prints it; it stays empty when the program ended on the way.
+bool ScriptDriver::read(const std::string& path, std::optional<std::string>& value) {
+  return atPath(path, [&](Target& target) {
     std::string text;
     if (target.variable) {
       text = target.variable->get();
@@ -284,12 +286,11 @@ bool ScriptDriver::read(const std::string& path, std::optional<std::string>& val
     } else if (!target.control) {
       target.form->getProperty(target.property, text);
     } else {
-      understood = false;
-      return;
+      return false;
     }
     value = std::move(text);
+    return true;
   });
-  return understood;
 }
 
 // The control that a click or typing names. A player reaches only a loaded window: for one that is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -41,6 +42,7 @@ class ScriptDriver {
 
   bool fail(const char* problem);
   bool resolve(const std::string& path, Target& target, bool load);
+  bool atPath(const std::string& path, const std::function<bool(Target&)>& use);
   bool read(const std::string& path, std::optional<std::string>& value);
   bool playerControl(const std::string& path, Target& target);
   bool playerCanReach(const Target& target) const;
