@@ -63,15 +63,15 @@ void startAndClose(const std::string& content, const std::vector<SaveFile::Block
   if (readSave() != content) fail("loading changed the save file");
   zvrkotin::pet& main = game.pet();
   const SaveFile::Block& last = blocks.back();
-  if (main.caption() != last.name || main.godine.caption() != last.age ||
-      main.glad.width() != last.bars[0] || main.highscore != last.highscore) {
+  if (main.caption() != last.caption || main.godine.caption() != last.godine ||
+      main.glad.width() != last.glad || main.highscore != last.highscore) {
     fail("the window does not hold the last block");
   }
   game.dispatch([&main] { main.unload(); });
   if (!game.error().empty()) fail("saving a loaded pet failed: " + game.error());
   std::vector<SaveFile::Block> saved = SaveFile::parse(readSave());
-  if (saved.size() != 1 || saved[0].name != last.name || saved[0].age != last.age ||
-      saved[0].weight != last.weight || saved[0].highscore != last.highscore) {
+  if (saved.size() != 1 || saved[0].caption != last.caption || saved[0].godine != last.godine ||
+      saved[0].tezina != last.tezina || saved[0].highscore != last.highscore) {
     fail("the saved pet differs from the loaded one");
   }
 }
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const SaveFile::Block& block : blocks) {
-    for (float bar : block.bars) {
+    for (float bar : {block.glad, block.sreca, block.higijena, block.zdravlje, block.disciplina}) {
       if (!(bar >= 0)) fail("a negative or not-a-number bar was accepted");
     }
   }

@@ -107,6 +107,22 @@ void Game::languageSwitched() {
   pozadina().followLanguage();
 }
 
+bool Game::save(const SaveFile::Block& block) {
+  try {
+    SaveFile::write(block);
+    return true;
+  } catch (const forms::RuntimeError& e) {
+    if (!onSaveFailed) throw;
+    onSaveFailed(e.what());
+    return false;
+  }
+}
+
+void Game::checkpoint() {
+  if (ended() || !slots_->pet.loaded()) return;
+  SaveFile::write(slots_->pet.get()->saveBlock());
+}
+
 Game& game(forms::Form& form) {
   return static_cast<Game&>(form.app());
 }

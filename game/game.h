@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "persist/savefile.h"
 #include "runtime/application.h"
 
 namespace zvrkotin {
@@ -52,6 +54,15 @@ class Game : public forms::Application {
   // The habitat window says its caption in the new language; it is created hidden for this when
   // it is not loaded.
   void languageSwitched();
+  // The save at the main window's close. A failure is a run-time error that ends the program,
+  // unless onSaveFailed is set: the real program then keeps the window open and lets the player
+  // try again or quit without saving, and save() answers false.
+  bool save(const SaveFile::Block& block);
+  std::function<void(const std::string& message)> onSaveFailed;
+
+  // Writes the save file exactly as a close at this instant would, changing nothing in the
+  // running game, so that a crash costs only the play since. Throws RuntimeError when it fails.
+  void checkpoint();
 
  private:
   struct Slots;

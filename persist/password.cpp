@@ -26,9 +26,17 @@ std::string hashPassword(const std::string& password) {
   return hash;
 }
 
+bool looksLikePasswordHash(const std::string& stored) {
+  return stored.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0;
+}
+
 bool isPasswordHash(const std::string& stored) {
-  return stored.size() < crypto_pwhash_STRBYTES &&
-         stored.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0;
+  if (!looksLikePasswordHash(stored) || stored.size() >= crypto_pwhash_STRBYTES) return false;
+  initSodium();
+  // Decoding the parameters, the salt and the hash fails (-1) for a damaged text; 0 or 1 only
+  // say whether the parameters are today's.
+  return crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) >= 0;
 }
 
 bool checkPassword(const std::string& typed, const std::string& stored) {

@@ -5,7 +5,7 @@
 
 #include "persist/files.h"
 #include "persist/password.h"
-#include "pet/pet.h"
+#include "runtime/controls.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 
@@ -32,6 +32,10 @@ class LineReader {
  public:
   explicit LineReader(std::string_view content) : content_(content) {}
   bool atEnd() const { return position_ >= content_.size(); }
+  bool onlyBlankLinesLeft() const {
+    return position_ >= content_.size() ||
+           content_.find_first_not_of("\r\n", position_) == std::string_view::npos;
+  }
   std::string_view next() {
     std::size_t end = content_.find('\n', position_);
     if (end == std::string_view::npos) end = content_.size();
@@ -67,10 +71,17 @@ float barNumber(std::string_view line) {
   return width;
 }
 
+// No pet lives long enough, nor eats enough, to come near this; a number beyond it is no age or
+// weight of play, and a feed could carry it past what a double holds.
+constexpr double largestCaption = 1e9;
+
 std::string numberCaption(std::string_view line, const char* what) {
   double value = 0;
   if (!forms::tryTextNumber(line, value)) {
     throw LineError(std::string("is not a number, but it should hold the ") + what);
+  }
+  if (std::abs(value) > largestCaption) {
+    throw LineError(std::string("holds an impossible ") + what + " (overflow)");
   }
   return std::string(line);
 }
@@ -97,9 +108,26 @@ double leadingNumber(std::string_view line) {
     while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i, ++digits;
   }
   if (digits == 0) return 0;
+  // An exponent belongs to the number: "1e10" is ten billion, not 1.
+  if (i < line.size() && (line[i] == 'e' || line[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < line.size() && (line[j] == '-' || line[j] == '+')) ++j;
+    if (j < line.size() && line[j] >= '0' && line[j] <= '9') {
+      while (j < line.size() && line[j] >= '0' && line[j] <= '9') ++j;
+      i = j;
+    }
+  }
   double value = 0;
   forms::tryTextNumber(line.substr(begin, std::min<std::size_t>(i - begin, 64)), value);
   return value;
+}
+
+std::string password(std::string_view line) {
+  std::string stored(line);
+  if (looksLikePasswordHash(stored) && !isPasswordHash(stored)) {
+    throw LineError("holds a damaged password hash, which no password could match");
+  }
+  return stored;
 }
 
 short highscore(std::string_view line) {
@@ -114,32 +142,43 @@ short highscore(std::string_view line) {
 }  // namespace
 
 std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
+  // A byte-order mark that an editor put in front, and blank lines after the last block, carry
+  // nothing; both are passed over.
+  if (content.substr(0, 3) == "\xef\xbb\xbf") content.remove_prefix(3);
   LineReader lines(content);
   std::vector<Block> blocks;
   std::size_t number = 0;
   try {
-    while (!lines.atEnd()) {
+    while (!lines.onlyBlankLinesLeft()) {
       Block block{};
-      for (int k = 0; k < blockLines; ++k) {
+      for (int k = 1; k <= blockLines; ++k) {
         ++number;
         if (lines.atEnd()) {
           throw LineError("is missing: the file ends inside a save block (input past end of file)");
         }
         std::string_view line = lines.next();
         checkText(line);
-        switch (k + 1) {
+        switch (k) {
           case 1:
+            block.glad = barNumber(line);
+            break;
           case 2:
+            block.sreca = barNumber(line);
+            break;
           case 3:
+            block.higijena = barNumber(line);
+            break;
           case 4:
+            block.zdravlje = barNumber(line);
+            break;
           case 5:
-            block.bars[k] = barNumber(line);
+            block.disciplina = barNumber(line);
             break;
           case 6:
-            block.age = numberCaption(line, "age");
+            block.godine = numberCaption(line, "age");
             break;
           case 7:
-            block.weight = numberCaption(line, "weight");
+            block.tezina = numberCaption(line, "weight");
             break;
           case 8:
             block.ime = boolean(line);
@@ -149,13 +188,12 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
             break;
           case 10:
             block.ime2 = boolean(line);
-            block.ime2Exactly = line == "True";
             break;
           case 11:
             block.passwd = boolean(line);
             break;
           case 12:
-            block.name = std::string(line);
+            block.caption = std::string(line);
             break;
           case 13:
             block.problem = boolean(line);
@@ -164,7 +202,7 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
             block.height = barNumber(line);
             break;
           case 15:
-            block.pass = std::string(line);
+            block.pass = password(line);
             break;
           case 16:
             block.highscore = highscore(line);
@@ -180,7 +218,27 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
   return blocks;
 }
 
-void SaveFile::read(pet& window) {
+std::string SaveFile::format(const Block& block) {
+  std::string out;
+  auto line = [&out](std::string_view text) {
+    out += text;
+    out += "\r\n";
+  };
+  for (float bar : {block.glad, block.sreca, block.higijena, block.zdravlje, block.disciplina}) {
+    line(forms::saveNumber(bar));
+  }
+  line(block.godine);
+  line(block.tezina);
+  for (bool shown : {block.ime, block.ime1, block.ime2, block.passwd}) line(forms::boolText(shown));
+  line(block.caption);
+  line(forms::boolText(block.problem));
+  line(forms::saveNumber(block.height));
+  line(block.pass);
+  line(forms::saveNumber(block.highscore));
+  return out;
+}
+
+std::vector<SaveFile::Block> SaveFile::read() {
   std::string content = readWholeFile(fileName, largestFile);
   std::vector<Block> blocks;
   try {
@@ -189,58 +247,24 @@ void SaveFile::read(pet& window) {
     throw forms::RuntimeError("The save file \"" + absolutePath(fileName) +
                               "\" cannot be read: " + e.what() + ". It was left as it is.");
   }
-  // Each block is applied in turn, so the last one wins; only the disabling of reset by a pending
-  // naming is never taken back by a later block.
-  for (const Block& block : blocks) {
-    forms::Shape* bars[] = {&window.glad, &window.sreca, &window.higijena, &window.zdravlje,
-                            &window.disciplina};
-    for (int i = 0; i < 5; ++i) bars[i]->setWidth(block.bars[i]);
-    window.godine.setCaption(block.age);
-    window.tezina.setCaption(block.weight);
-    window.ime.setVisible(block.ime);
-    window.ime1.setVisible(block.ime1);
-    window.ime2.setVisible(block.ime2);
-    if (block.ime2Exactly) window.reset.setEnabled(false);
-    window.passwd.setVisible(block.passwd);
-    window.setCaption(block.name);
-    window.problem.setVisible(block.problem);
-    window.setHeight(block.height);
-    // An older file kept the password in the clear: it is hashed now and saved so next time.
-    window.pass =
-        block.pass.empty() || isPasswordHash(block.pass) ? block.pass : hashPassword(block.pass);
-    window.highscore = block.highscore;
-    window.temp = block.lastLine;
+  // An older file kept the password in the clear: it is hashed now and saved so next time.
+  for (Block& block : blocks) {
+    if (!block.pass.empty() && !isPasswordHash(block.pass)) block.pass = hashPassword(block.pass);
   }
+  return blocks;
 }
 
-std::string SaveFile::format(const pet& window) {
-  auto line = [](std::string text) { return text + "\r\n"; };
-  std::string out;
-  for (const forms::Shape* bar :
-       {&window.glad, &window.sreca, &window.higijena, &window.zdravlje, &window.disciplina}) {
-    out += line(forms::saveNumber(bar->width()));
+void SaveFile::write(const Block& block) {
+  std::string content = format(block);
+  // What the next start could not read is never written over a good save.
+  try {
+    parse(content);
+  } catch (const forms::RuntimeError& e) {
+    throw forms::RuntimeError("Could not save the pet to \"" + absolutePath(fileName) +
+                              "\": the next start could not read it back (its " + e.what() +
+                              "). The previous save is kept.");
   }
-  out += line(window.godine.caption());
-  out += line(window.tezina.caption());
-  out += line(forms::boolText(window.ime.visible()));
-  out += line(forms::boolText(window.ime1.visible()));
-  out += line(forms::boolText(window.ime2.visible()));
-  out += line(forms::boolText(window.passwd.visible()));
-  out += line(window.caption());
-  out += line(forms::boolText(window.problem.visible()));
-  out += line(forms::saveNumber(window.height() + 100));
-  out += line(window.pass);
-  out += line(forms::saveNumber(window.highscore));
-  return out;
-}
-
-void SaveFile::write(pet& window) {
-  // Sleep is not stored: a pet closed asleep is saved as if it had woken.
-  if (window.tsleep.enabled()) {
-    pet::lower(window.glad, 300);
-    if (window.zdravlje.width() < 2095) window.zdravlje.setWidth(window.zdravlje.width() + 200);
-  }
-  replaceFile(fileName, format(window));
+  replaceFile(fileName, content);
 }
 
 }  // namespace zvrkotin

@@ -6,46 +6,39 @@
 
 namespace zvrkotin {
 
-class pet;
-
 // The pet between runs: the text file "Zvrkotin" in the current directory, a block of 16 lines
-// per save, each ending in CR LF.
-//
-//  1-5  bars glad, sreca, higijena, zdravlje, disciplina  " 2295 "
-//  6-7  age and weight captions                           "3.45", "2.5"
-//  8-11 visibility of ime, ime1, ime2, passwd             "True" / "False"
-//  12   the pet's name (window caption)                   text, blanks kept
-//  13   visibility of the attention sign problem          "True" / "False"
-//  14   window height plus 100                            " 6700 "
-//  15   the password's hash, empty for none               text
-//  16   the mini-game's high score                        " 0 "
+// per save, each ending in CR LF. This is the file's text only; the main window makes its block
+// and restores itself from one.
 class SaveFile {
  public:
   static constexpr const char* fileName = "Zvrkotin";
 
+  // One save, line by line.
   struct Block {
-    float bars[5];
-    std::string age, weight;
-    bool ime, ime1, ime2, passwd;
-    bool ime2Exactly;  // line 10 was "True" itself, which also disables the menu item reset
-    std::string name;
-    bool problem;
-    float height;
-    std::string pass;
-    short highscore;
+    float glad, sreca, higijena, zdravlje, disciplina;  // 1-5  bars, " 2295 "
+    std::string godine, tezina;                         // 6-7  age and weight, "3.45", "2.5"
+    bool ime, ime1, ime2, passwd;  // 8-11 the naming entry shown, "True"; a pending naming
+                                   //      (ime2) also disables the menu item reset
+    std::string caption;           // 12   the pet's name, blanks kept
+    bool problem;                  // 13   the attention sign shown
+    float height;          // 14   the window height plus 100, read back as the height: " 6700 "
+    std::string pass;      // 15   the password's hash, empty for none
+    short highscore;       // 16   the mini-game's best score, " 0 "
     std::string lastLine;  // line 16 as it stood
   };
 
   // Every block of a file's content, checked line by line. Throws RuntimeError naming the line
   // and what is wrong with it.
   static std::vector<Block> parse(std::string_view content);
+  static std::string format(const Block& block);
 
-  // Start-up: reads the file into the window; a missing or bad file throws before the window
-  // shows, and leaves the file untouched.
-  static void read(pet& window);
-  // Shutdown: writes the window's state as one block, replacing the file safely.
-  static void write(pet& window);
-  static std::string format(const pet& window);
+  // Start-up: every block of the file, in order. A missing or bad file throws RuntimeError with
+  // the file's path and the cause, and is left untouched. A clear-text password of an older file
+  // comes back hashed.
+  static std::vector<Block> read();
+  // Replaces the file by one block, safely. A block that the reader would refuse is not written:
+  // the previous save stays, and the RuntimeError says why.
+  static void write(const Block& block);
 };
 
 }  // namespace zvrkotin

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/savefile.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -31,6 +32,9 @@ class pet : public forms::Form {
   static constexpr float shortHeight = 3500;
   static constexpr float tallHeight = 6700;
   static constexpr const char* defaultName = "Zvrkotin by Vedun";
+  // Names and passwords are typed on one line; this many characters (four bytes each at most)
+  // stay well inside the longest line the save file takes.
+  static constexpr int longestName = 255;
 
   using Image = forms::Image;
   using Label = forms::Label;
@@ -117,13 +121,15 @@ class pet : public forms::Form {
                 .rect = {960, 1080, 1455, 285},
                 .text = defaultName,
                 .backColor = lightBlue,
-                .tabIndex = 0}};
+                .tabIndex = 0,
+                .maxLength = longestName}};
   TextBox passwd{this,
                  {.name = "passwd",
                   .rect = {960, 1320, 1455, 285},
                   .backColor = lightBlue,
                   .passwordChar = '*',
-                  .tabIndex = 1}};
+                  .tabIndex = 1,
+                  .maxLength = longestName}};
   Button ime2{this,
               {.name = "ime2",
                .rect = {2400, 1320, 375, 290},
@@ -401,10 +407,13 @@ class pet : public forms::Form {
   void endSleepScene();
   // The naming commit, by OK or at the end of the countdown.
   void commitName();
+  // The save block that a close at this instant writes, and the pet restored from one.
+  SaveFile::Block saveBlock() const;
+  void restore(const SaveFile::Block& block);
 
  private:
   void bindHandlers();
-  friend class SaveFile;
+  void wakeForSave(SaveFile::Block& block) const;
 
   // An action scene (feeding, treatment, bathing): the walking pet, the tree and the grass leave,
   // the action's background and frames take the scene until its end timer fires.

@@ -1,4 +1,7 @@
 #include "pet/pet.h"
+
+#include <algorithm>
+
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -76,6 +79,14 @@ void pet::tsleep_Timer() {
   }
   lower(glad, 300);
   raise(zdravlje, 200);
+}
+
+// Sleep is not stored: a pet closed asleep is saved as if it had woken, a little hungrier and
+// rested.
+void pet::wakeForSave(SaveFile::Block& block) const {
+  if (!tsleep.enabled()) return;
+  block.glad = std::max(0.0f, block.glad - 300);
+  if (block.zdravlje < 2095) block.zdravlje += 200;
 }
 
 }  // namespace zvrkotin

@@ -13,7 +13,7 @@ void pet::Form_Load() {
   drvo.setPicture(drvo1.picture());
   setIcon(i1.picture());
   movingLeft = true;
-  SaveFile::read(*this);
+  for (const SaveFile::Block& block : SaveFile::read()) restore(block);
   if (height() == tallHeight) {
     statusShown = -1;
     Command4.setTop(5700);
@@ -25,9 +25,12 @@ void pet::Form_Load() {
 }
 
 // Shutdown: the pet is saved and the program ends at once; other windows go without their own
-// unload steps.
+// unload steps. When the save fails, the real program keeps the window open and asks the player.
 void pet::Form_Unload() {
-  SaveFile::write(*this);
+  if (!game().save(saveBlock())) {
+    cancelUnload();
+    return;
+  }
   app().end();
 }
 

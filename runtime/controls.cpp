@@ -32,7 +32,7 @@ bool parseFloat(std::string_view text, float& value) {
 namespace {
 
 std::string floatText(float value) {
-  return singleText(value, '.');
+  return singleText(value, ".");
 }
 
 // Runs a setter for a property read from text; a text of the wrong form is the runtime's error.
@@ -257,7 +257,8 @@ TextBox::TextBox(Form* form, const Design& design)
       text_(design.text),
       backColor_(design.backColor),
       passwordChar_(design.passwordChar),
-      align_(design.align) {
+      align_(design.align),
+      maxLength_(design.maxLength) {
   Control::setVisible(design.visible);
   place(design.rect);
   tabIndex_ = design.tabIndex;
@@ -267,6 +268,29 @@ void TextBox::setText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   changed(Prop::text);
+}
+
+void TextBox::type(std::string_view text) {
+  text = text.substr(0, text.find_first_of("\r\n"));
+  std::string kept;
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7f) continue;
+    // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F in UTF-8.
+    if (byte == 0xc2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9f) {
+        ++i;
+        continue;
+      }
+    }
+    const bool startsCharacter = (byte & 0xc0) != 0x80;
+    if (startsCharacter && maxLength_ > 0 && characters == maxLength_) break;
+    characters += startsCharacter;
+    kept += text[i];
+  }
+  setText(std::move(kept));
 }
 
 bool TextBox::get(std::string_view property, std::string& value) const {

@@ -211,11 +211,16 @@ class TextBox : public Control {
     char passwordChar = 0;
     Align align = Align::left;
     int tabIndex = -1;
+    int maxLength = 0;  // characters the player can enter; 0 for no limit
   };
   TextBox(Form* form, const Design& design);
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  // What the player types or pastes: a one-line box keeps a pasted text's first line, takes no
+  // control characters and no more than maxLength characters.
+  void type(std::string_view text);
+  int maxLength() const { return maxLength_; }
   Color backColor() const { return backColor_; }
   char passwordChar() const { return passwordChar_; }
   Align align() const { return align_; }
@@ -228,6 +233,7 @@ class TextBox : public Control {
   Color backColor_;
   char passwordChar_;
   Align align_;
+  int maxLength_;
 };
 
 // A rectangle, filled or outlined; the stat bars are shapes whose Width is the need.

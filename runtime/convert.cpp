@@ -1,6 +1,7 @@
 #include "runtime/convert.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -12,16 +13,24 @@
 namespace forms {
 namespace {
 
-char gSeparator = 0;  // 0 until the process locale was read or a test set one
+std::string gSeparator;  // empty until the process locale was read or a test set one
 
-std::string formatted(double value, int digits, char separator) {
+// The decimal separators of every locale there is: the point, the comma and U+066B.
+constexpr std::string_view arabicSeparator = "\xd9\xab";
+
+std::string formatted(double value, int digits, std::string_view separator) {
   if (value == 0) return "0";  // also turns -0 into "0"
+  // to_chars writes as printf's %g does in the C locale, whatever the process locale is.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-  std::string text(buffer);
-  // %G writes the C locale's point only if the C library runs in the C locale; accept both.
-  for (char& c : text) {
-    if (c == '.' || c == ',') c = separator;
+  auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+  std::string text;
+  for (const char* c = buffer; c != end; ++c) {
+    if (*c == '.') {
+      text += separator;
+    } else {
+      text += *c == 'e' ? 'E' : *c;
+    }
   }
   return text;
 }
@@ -30,31 +39,41 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// The length of the decimal separator that starts at `at`, or 0.
+std::size_t separatorAt(std::string_view text, std::size_t at) {
+  if (text[at] == '.' || text[at] == ',') return 1;
+  for (std::string_view separator : {arabicSeparator, std::string_view(decimalSeparator())}) {
+    if (!separator.empty() && text.substr(at, separator.size()) == separator) {
+      return separator.size();
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 void useProcessLocale() {
   const std::lconv* conv = std::localeconv();
-  gSeparator =
-      (conv && conv->decimal_point && conv->decimal_point[0]) ? conv->decimal_point[0] : '.';
+  gSeparator = (conv && conv->decimal_point && conv->decimal_point[0]) ? conv->decimal_point : ".";
 }
 
-char decimalSeparator() {
-  if (gSeparator == 0) useProcessLocale();
+const std::string& decimalSeparator() {
+  if (gSeparator.empty()) useProcessLocale();
   return gSeparator;
 }
 
-void setDecimalSeparator(char separator) {
+void setDecimalSeparator(std::string_view separator) {
   gSeparator = separator;
 }
 
-std::string numberText(double value, char separator) {
+std::string numberText(double value, std::string_view separator) {
   return formatted(value, 15, separator);
 }
 std::string numberText(double value) {
   return numberText(value, decimalSeparator());
 }
 
-std::string singleText(float value, char separator) {
+std::string singleText(float value, std::string_view separator) {
   return formatted(value, 7, separator);
 }
 std::string singleText(float value) {
@@ -66,16 +85,19 @@ bool tryTextNumber(std::string_view text, double& value) {
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   if (begin == end || end - begin > 64) return false;
-  // strtod reads the C library's own separator, so normalise to a point and parse in "C" form.
+  // strtod reads the C library's own separator, so normalise to a point first.
   std::string plain;
   bool sawSeparator = false, sawDigit = false;
   for (std::size_t i = begin; i < end; ++i) {
     char c = text[i];
-    if (c == '.' || c == ',') {
+    if (std::size_t length = separatorAt(text.substr(0, end), i)) {
       if (sawSeparator) return false;
       sawSeparator = true;
-      c = '.';
-    } else if (c >= '0' && c <= '9') {
+      plain += '.';
+      i += length - 1;
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
       sawDigit = true;
     } else if (!((c == '-' || c == '+') && i == begin) && c != 'e' && c != 'E' &&
                !((c == '-' || c == '+') && (text[i - 1] == 'e' || text[i - 1] == 'E'))) {
@@ -85,10 +107,16 @@ bool tryTextNumber(std::string_view text, double& value) {
   }
   if (!sawDigit) return false;
   const char* radix = std::localeconv()->decimal_point;
-  if (radix && radix[0] && radix[0] != '.') {
-    for (char& c : plain) {
-      if (c == '.') c = radix[0];
+  if (radix && radix[0] && std::string_view(radix) != ".") {
+    std::string local;
+    for (char c : plain) {
+      if (c == '.') {
+        local += radix;
+      } else {
+        local += c;
+      }
     }
+    plain = std::move(local);
   }
   char* stop = nullptr;
   errno = 0;
@@ -119,7 +147,7 @@ std::int16_t toInt16(double value) {
 }
 
 std::string saveNumber(float value) {
-  std::string digits = singleText(value < 0 ? -value : value, '.');
+  std::string digits = singleText(value < 0 ? -value : value, ".");
   return (value < 0 ? "-" : " ") + digits + " ";
 }
 

@@ -9,22 +9,24 @@
 namespace forms {
 
 // The decimal separator of the process locale (read by the first call), or the one a test set.
-char decimalSeparator();
-void setDecimalSeparator(char separator);
+// It is a text: some locales separate with a character of several bytes (U+066B).
+const std::string& decimalSeparator();
+void setDecimalSeparator(std::string_view separator);
 void useProcessLocale();
 
 // The default conversion of a double: the shortest form with at most 15 significant digits, no
 // trailing zeros, no separator for whole numbers, no leading blank ("2", "2.025", "0.15").
 std::string numberText(double value);
-std::string numberText(double value, char separator);
+std::string numberText(double value, std::string_view separator);
 
 // The same for single precision, with at most 7 significant digits ("99.78214").
 std::string singleText(float value);
-std::string singleText(float value, char separator);
+std::string singleText(float value, std::string_view separator);
 
-// Locale-aware text to number. Blanks around the number are allowed; both the point and the
-// locale's separator are read as the decimal separator, since the game never writes thousands
-// separators. Throws RuntimeError("Type mismatch") for a text that is no number.
+// Locale-aware text to number. Blanks around the number are allowed. The point, the comma, the
+// Arabic decimal separator and the locale's own are all read as the decimal separator, since the
+// game never writes thousands separators: a caption saved under one locale reads back under any
+// other. Throws RuntimeError("Type mismatch") for a text that is no number.
 double textNumber(std::string_view text);
 bool tryTextNumber(std::string_view text, double& value);
 

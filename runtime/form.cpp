@@ -79,8 +79,9 @@ void Form::hide() {
 }
 
 void Form::unload() {
+  unloadCancelled_ = false;
   Form_Unload();
-  if (app_.ended()) return;  // the main window's unload ends the program
+  if (app_.ended() || unloadCancelled_) return;  // the main window's unload ends the program
   for (Control* control : controls_) {
     if (auto* timer = dynamic_cast<Timer*>(control)) timer->setEnabled(false);
   }
@@ -139,13 +140,13 @@ bool Form::getProperty(std::string_view property, std::string& value) const {
   } else if (property == "Icon") {
     value = icon_.name();
   } else if (property == "Left") {
-    value = singleText(left_, '.');
+    value = singleText(left_, ".");
   } else if (property == "Top") {
-    value = singleText(top_, '.');
+    value = singleText(top_, ".");
   } else if (property == "Width") {
-    value = singleText(width_, '.');
+    value = singleText(width_, ".");
   } else if (property == "Height") {
-    value = singleText(height_, '.');
+    value = singleText(height_, ".");
   } else if (property == "Visible") {
     value = boolText(visible_);
   } else {
@@ -203,7 +204,7 @@ void Form::variable(std::string name, std::string& value) {
 }
 
 void Form::variable(std::string name, float& value) {
-  variables_.push_back({std::move(name), [&value] { return singleText(value, '.'); },
+  variables_.push_back({std::move(name), [&value] { return singleText(value, "."); },
                         [&value](std::string_view text) {
                           if (!parseFloat(text, value)) throw RuntimeError("Type mismatch");
                           return true;
@@ -212,7 +213,7 @@ void Form::variable(std::string name, float& value) {
 
 void Form::variable(std::string name, std::optional<double>& value) {
   variables_.push_back({std::move(name),
-                        [&value] { return value ? numberText(*value, '.') : std::string(); },
+                        [&value] { return value ? numberText(*value, ".") : std::string(); },
                         [&value](std::string_view text) {
                           if (text.empty()) {
                             value.reset();

@@ -60,7 +60,9 @@ class Form {
   void hide();
   bool visible() const { return visible_; }
   // Unload: runs Form_Unload and destroys the window; the next reference creates it afresh.
+  // Form_Unload may call cancelUnload(), which keeps the window loaded and shown as it was.
   void unload();
+  void cancelUnload() { unloadCancelled_ = true; }
 
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
@@ -132,6 +134,7 @@ class Form {
   Picture picture_;
   float left_ = 0, top_ = 0, width_, height_;
   bool visible_ = false;
+  bool unloadCancelled_ = false;
   std::vector<Control*> controls_;
   std::vector<Control*> zorder_;
   std::vector<Variable> variables_;

@@ -84,8 +84,13 @@ void FormWindow::buildControls() {
                        [this, control] { click(*control); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       auto* box = static_cast<TextBox*>(control);
-      QObject::connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-        if (form_) view_.dispatch([box, value = text.toStdString()] { box->setText(value); });
+      QObject::connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
+        if (!form_) return;
+        view_.dispatch([box, value = text.toStdString()] { box->type(value); });
+        // The box may have kept less than was pasted (one line, no control characters).
+        if (form_ && text.toStdString() != box->text()) {
+          edit->setText(QString::fromStdString(box->text()));
+        }
       });
     } else {
       widget->installEventFilter(this);

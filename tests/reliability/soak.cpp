@@ -268,7 +268,7 @@ void Soak::step() {
   // Whatever state play reached, saving it now must give a file that reads back.
   if (auto* main = static_cast<pet*>(game_->form("pet", false))) {
     try {
-      SaveFile::parse(SaveFile::format(*main));
+      SaveFile::parse(SaveFile::format(main->saveBlock()));
     } catch (const forms::RuntimeError& e) {
       fault(std::string("the pet as it stands would not read back: ") + e.what());
     }

@@ -7,16 +7,22 @@
 namespace forms {
 namespace {
 
-// Every case runs with a point and with a comma as the locale's decimal separator.
-class Conversions : public ::testing::TestWithParam<char> {
+// Every case runs with a point, a comma and the two-byte Arabic separator (U+066B) as the
+// locale's decimal separator.
+class Conversions : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { setDecimalSeparator(GetParam()); }
-  void TearDown() override { setDecimalSeparator('.'); }
-  std::string local(std::string text) const {
-    for (char& c : text) {
-      if (c == '.') c = GetParam();
+  void TearDown() override { setDecimalSeparator("."); }
+  std::string local(std::string_view text) const {
+    std::string out;
+    for (char c : text) {
+      if (c == '.') {
+        out += GetParam();
+      } else {
+        out += c;
+      }
     }
-    return text;
+    return out;
   }
 };
 
@@ -55,14 +61,21 @@ TEST_P(Conversions, AgeAddsUpWithoutFloatingPointNoise) {
 TEST_P(Conversions, TextsAreReadWithEitherSeparatorAndBlanksAround) {
   EXPECT_DOUBLE_EQ(textNumber(local("2.5")), 2.5);
   EXPECT_DOUBLE_EQ(textNumber("  3,25 "), 3.25);
+  EXPECT_DOUBLE_EQ(textNumber("3.25"), 3.25);
+  EXPECT_DOUBLE_EQ(textNumber("4\xd9\xab"
+                              "5"),
+                   4.5);  // written under an Arabic-script locale
   EXPECT_DOUBLE_EQ(textNumber(" 2295 "), 2295);
   EXPECT_DOUBLE_EQ(textNumber("-10"), -10);
-  for (const char* bad : {"", " ", "abc", "1.2.3", "2 kg", "--1", "inf", "nan", "1e", "."}) {
+  for (const char* bad : {"", " ", "abc", "1.2.3", "2 kg", "--1", "inf", "nan", "1e", ".",
+                          "1,2\xd9\xab"
+                          "3",
+                          "1\xd9", "\xd9\xab"}) {
     EXPECT_THROW(textNumber(bad), RuntimeError) << bad;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, Conversions, ::testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, Conversions, ::testing::Values(".", ",", "\xd9\xab"));
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   struct Case {
@@ -81,12 +94,12 @@ TEST(Rounding, SixteenBitsOverflowOutsideTheirRange) {
 }
 
 TEST(SaveNumbers, HaveABlankForTheSignAndOneAfter) {
-  setDecimalSeparator(',');
+  setDecimalSeparator(",");
   EXPECT_EQ(saveNumber(2295), " 2295 ");
   EXPECT_EQ(saveNumber(99.5f), " 99.5 ");  // the file always holds a point
   EXPECT_EQ(saveNumber(-5), "-5 ");
   EXPECT_EQ(saveNumber(0), " 0 ");
-  setDecimalSeparator('.');
+  setDecimalSeparator(".");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     std::ofstream("Zvrkotin", std::ios::binary);  // a first start
-    forms::setDecimalSeparator(',');
+    forms::setDecimalSeparator(",");
     game_.start();
     ASSERT_FALSE(game_.ended()) << game_.error();
     pet& main = game_.pet();
@@ -28,7 +28,7 @@ class CommaLocale : public ::testing::Test {
       need->setEnabled(false);
     }
   }
-  void TearDown() override { forms::setDecimalSeparator('.'); }
+  void TearDown() override { forms::setDecimalSeparator("."); }
   void minutes(int count) { game_.scheduler().advance(count * 60000); }
 
   test::WorkDir dir_{"life"};

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/game.h"
@@ -36,13 +40,13 @@ TEST(SaveFileParse, ReadsEveryKindOfLine) {
   auto blocks = SaveFile::parse(block(goodLines()));
   ASSERT_EQ(blocks.size(), 1u);
   const auto& b = blocks[0];
-  EXPECT_EQ(b.bars[1], 1500);
-  EXPECT_EQ(b.bars[3], 99.5f);
-  EXPECT_EQ(b.age, "3.45");
-  EXPECT_EQ(b.weight, "2.5");
-  EXPECT_EQ(b.name, "  Rex  ");
+  EXPECT_EQ(b.sreca, 1500);
+  EXPECT_EQ(b.zdravlje, 99.5f);
+  EXPECT_EQ(b.godine, "3.45");
+  EXPECT_EQ(b.tezina, "2.5");
+  EXPECT_EQ(b.caption, "  Rex  ");
   EXPECT_TRUE(b.problem);
-  EXPECT_FALSE(b.ime2Exactly);
+  EXPECT_FALSE(b.ime2);
   EXPECT_EQ(b.height, 6700);
   EXPECT_EQ(b.highscore, 12);
 }
@@ -56,12 +60,41 @@ TEST(SaveFileParse, AnEmptyFileHoldsNoBlockAndSeveralBlocksAreAllRead) {
   EXPECT_EQ(SaveFile::parse(unix).size(), 1u);
 }
 
+// What an editor adds around a save carries nothing and costs the pet nothing.
+TEST(SaveFileParse, AByteOrderMarkAndBlankLinesAfterTheLastBlockArePassedOver) {
+  const std::string two = block(goodLines()) + withLine(12, "Second");
+  for (const std::string& content :
+       {"\xef\xbb\xbf" + two, two + "\r\n", two + "\r\n\r\n\n", "\xef\xbb\xbf" + two + "\n"}) {
+    auto blocks = SaveFile::parse(content);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].glad, 2295);
+    EXPECT_EQ(blocks[1].caption, "Second");
+  }
+  // An empty high score line is still a line of the block, not a blank after it.
+  EXPECT_EQ(SaveFile::parse(withLine(16, "") + "\r\n").size(), 1u);
+}
+
+// A pet saved in one block comes back whole, the hash of its password too.
+TEST(SaveFileParse, AFormattedBlockReadsBackToTheSameValues) {
+  SaveFile::Block b = SaveFile::parse(block(goodLines()))[0];
+  b.pass = hashPassword("tajna");
+  SaveFile::Block back = SaveFile::parse(SaveFile::format(b))[0];
+  EXPECT_EQ(back.sreca, b.sreca);
+  EXPECT_EQ(back.zdravlje, b.zdravlje);
+  EXPECT_EQ(back.godine, b.godine);
+  EXPECT_EQ(back.caption, b.caption);
+  EXPECT_EQ(back.height, b.height);
+  EXPECT_EQ(back.pass, b.pass);
+  EXPECT_EQ(back.highscore, b.highscore);
+}
+
 TEST(SaveFileParse, HighScoreTakesTheLeadingNumberRoundedHalfToEven) {
   struct Case {
     const char* line;
     short score;
-  } cases[] = {{" 7 ", 7}, {"2.5", 2}, {"3.5", 4},         {"12abc", 12},
-               {"abc", 0}, {"", 0},    {"-32768", -32768}, {" 32767 ", 32767}};
+  } cases[] = {{" 7 ", 7},    {"2.5", 2},  {"3.5", 4},         {"12abc", 12},
+               {"abc", 0},    {"", 0},     {"-32768", -32768}, {" 32767 ", 32767},
+               {"1e3", 1000}, {"2E-1", 0}, {"12e", 12},        {"5e+1x", 50}};
   for (const Case& c : cases) {
     EXPECT_EQ(SaveFile::parse(withLine(16, c.line))[0].highscore, c.score) << c.line;
   }
@@ -78,6 +111,11 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
       {withLine(7, ""), "line 7 is not a number, but it should hold the weight"},
       {withLine(9, "true"), "line 9 is neither True nor False (type mismatch)"},
       {withLine(16, "40000"), "line 16 is outside -32768 to 32767 (overflow)"},
+      {withLine(16, "1e10"), "line 16 is outside -32768 to 32767 (overflow)"},
+      {withLine(6, "1E+308"), "line 6 holds an impossible age (overflow)"},
+      {withLine(7, "-1.7E+308"), "line 7 holds an impossible weight (overflow)"},
+      {withLine(15, "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$broken"),
+       "line 15 holds a damaged password hash, which no password could match"},
       {withLine(12, std::string("A\0B", 3)), "line 12 holds binary data, not text"},
       {withLine(12, std::string(1 << 20, 'x')), "line 12 is too long"},
       {block(goodLines()) + block({" 2295 ", " 2295 "}),
@@ -96,7 +134,10 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
 // A game started in a directory of its own, as the program starts in the current directory.
 class SaveFileGame : public ::testing::Test {
  protected:
-  void writeSave(const std::string& content) { test::writeFile("Zvrkotin", content); }
+  void writeSave(const std::string& content) { writeFile("Zvrkotin", content); }
+  static void writeFile(const std::string& name, const std::string& content) {
+    test::writeFile(name, content);
+  }
   std::string readSave() { return test::readFile("Zvrkotin"); }
   test::WorkDir dir_{"save"};
 };
@@ -140,8 +181,8 @@ TEST_F(SaveFileGame, SleepIsSavedAsIfThePetHadWoken) {
     window.tsleep.setEnabled(true);
     game.dispatch([&] { window.unload(); });
     auto saved = SaveFile::parse(readSave());
-    EXPECT_EQ(saved[0].bars[0], c.savedGlad);
-    EXPECT_EQ(saved[0].bars[3], c.savedHealth);
+    EXPECT_EQ(saved[0].glad, c.savedGlad);
+    EXPECT_EQ(saved[0].zdravlje, c.savedHealth);
   }
 }
 
@@ -164,24 +205,97 @@ TEST_F(SaveFileGame, ABadFileIsReportedWithItsPathAndLineAndLeftAsItIs) {
   EXPECT_EQ(readSave(), content);
 }
 
-TEST_F(SaveFileGame, ASaveClearsTheLeftoversOfSavesKilledHalfWay) {
+// A save killed half-way leaves its temporary file, marked with the game's name and its process;
+// the next save removes it, and nothing else: not the player's own files beside the save, and
+// not the file of a save that another process has under way.
+TEST_F(SaveFileGame, ASaveClearsOnlyTheLeftoversOfSavesKilledHalfWay) {
   writeSave("");
-  std::ofstream("Zvrkotin.a1B2c3") << "half a save";
-  std::ofstream("Zvrkotin.notes") << "the player's own file";
+  const std::string killed = ".Zvrkotin.saving.999999999.a1B2c3";  // no such process
+  const std::string underWay = ".Zvrkotin.saving." + std::to_string(::getppid()) + ".x9Y8z7";
+  const std::string players[] = {"Zvrkotin.a1B2c3", "Zvrkotin.backup", "Zvrkotin.old123",
+                                 "Zvrkotin.notes", ".Zvrkotin.saving.notes"};
+  for (const std::string& name : {killed, underWay}) writeFile(name, "half a save");
+  for (const std::string& name : players) writeFile(name, "the player's own file");
   Game game;
   game.start();
   game.dispatch([&] { game.pet().unload(); });
-  EXPECT_FALSE(std::filesystem::exists("Zvrkotin.a1B2c3"));
-  EXPECT_TRUE(std::filesystem::exists("Zvrkotin.notes"));
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(underWay));
+  for (const std::string& name : players) EXPECT_TRUE(std::filesystem::exists(name)) << name;
   EXPECT_EQ(SaveFile::parse(readSave()).size(), 1u);
 }
 
-TEST_F(SaveFileGame, AFolderInPlaceOfTheSaveIsReported) {
-  std::filesystem::create_directory("Zvrkotin");
+// A close that cannot save leaves the pet in the player's hands: the real program keeps the
+// window and says why; without that (the script driver) it is the run-time error it always was.
+// A pet whose save the next start could not read is such a failure, and the old save stays.
+TEST_F(SaveFileGame, ASaveThatWouldNotReadBackIsNotWritten) {
+  const std::string old = block(goodLines());
+  writeSave(old);
+  for (bool keepOpen : {false, true}) {
+    Game game;
+    std::vector<std::string> told;
+    if (keepOpen) game.onSaveFailed = [&told](const std::string& why) { told.push_back(why); };
+    game.start();
+    game.pet().setCaption("Rex\r\nTrue");  // no longer typeable, but set as a test would
+    game.dispatch([&] { game.pet().unload(); });
+    EXPECT_EQ(readSave(), old);
+    const std::string why = keepOpen ? (told.empty() ? "" : told[0]) : game.error();
+    EXPECT_NE(why.find("could not read it back"), std::string::npos) << why;
+    EXPECT_NE(why.find("The previous save is kept"), std::string::npos) << why;
+    EXPECT_EQ(game.ended(), !keepOpen);
+    if (!keepOpen) continue;
+    // Still there to be tried again, and nothing of the pet was touched by the attempt.
+    ASSERT_TRUE(game.form("pet", false));
+    EXPECT_TRUE(game.pet().visible());
+    game.pet().setCaption("Rex");
+    game.dispatch([&] { game.pet().unload(); });
+    EXPECT_TRUE(game.ended());
+    EXPECT_TRUE(game.error().empty()) << game.error();
+    EXPECT_EQ(SaveFile::parse(readSave())[0].caption, "Rex");
+  }
+}
+
+// The checkpoint writes what a close would, the sleeping adjustment included, and leaves the
+// running pet exactly as it was.
+TEST_F(SaveFileGame, ACheckpointSavesAsACloseWouldAndChangesNothing) {
+  writeSave(block(goodLines()));
   Game game;
   game.start();
-  EXPECT_TRUE(game.ended());
-  EXPECT_NE(game.error().find("is not a file"), std::string::npos) << game.error();
+  pet& window = game.pet();
+  window.glad.setWidth(2000);
+  window.zdravlje.setWidth(1500);
+  window.tsleep.setEnabled(true);
+  game.checkpoint();
+  const std::string checkpointed = readSave();
+  EXPECT_EQ(window.glad.width(), 2000);
+  EXPECT_EQ(window.zdravlje.width(), 1500);
+  EXPECT_TRUE(window.tsleep.enabled());
+  EXPECT_FALSE(game.ended());
+  game.dispatch([&] { window.unload(); });
+  EXPECT_EQ(readSave(), checkpointed);
+  EXPECT_EQ(SaveFile::parse(checkpointed)[0].glad, 1700);
+}
+
+// A save that cannot be opened is reported with its cause, not as missing.
+TEST_F(SaveFileGame, ASaveThatCannotBeOpenedIsReportedWithItsCause) {
+  struct Case {
+    std::function<void()> make;
+    const char* cause;
+  } cases[] = {
+      {[] { std::filesystem::create_directory("Zvrkotin"); }, "is not a file"},
+      {[] { std::filesystem::create_symlink("Zvrkotin", "Zvrkotin"); },
+       "cannot be opened (Too many levels of symbolic links)"},
+      {[] { ::mkfifo("Zvrkotin", 0644); }, "is not a file"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("Zvrkotin");
+    c.make();
+    Game game;
+    game.start();
+    EXPECT_TRUE(game.ended());
+    EXPECT_NE(game.error().find(c.cause), std::string::npos) << game.error();
+    EXPECT_EQ(game.error().find("not found"), std::string::npos) << game.error();
+  }
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ bool ScriptDriver::type(const std::string& argument) {
   if (!target.control) return true;  // not loaded, so not on screen
   auto* box = dynamic_cast<forms::TextBox*>(target.control);
   if (!box) return fail(malformedPath);
-  if (playerCanReach(target)) game_->dispatch([box, &text] { box->setText(text); });
+  if (playerCanReach(target)) game_->dispatch([box, &text] { box->type(text); });
   return true;
 }
 
