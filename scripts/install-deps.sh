@@ -7,7 +7,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev fonts-libe
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool
              x11-utils imagemagick desktop-file-utils libxcb1-dev openbox xclip)
-  # The comma-locale scenario compiles de_DE.UTF-8 from the C library's locale definitions.
+  # The comma-locale scenario and the round trip compile their locales from the C library's
+  # locale definitions.
   packages+=(locales)
 fi
 

@@ -14,9 +14,48 @@ namespace {
 
 const char* const windowNames[] = {"pet", "rip", "basket", "freset", "pozadina", "pomoc", "about"};
 
-// What a player may type as a name: blanks at the ends, letters beyond ASCII, nothing at all.
-const std::array<std::string, 7> names = {"Rex",   "  Zvrko  ",          "",     "\xC5\xBDuti",
-                                          "a b c", std::string(60, 'x'), "Pet 1"};
+std::string repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// What a player may type or paste as a name: blanks at the ends, letters beyond ASCII, nothing
+// at all, a whole line copied with its line break, control characters, far too much.
+const std::array<std::string, 12> names = {"Rex",
+                                           "  Zvrko  ",
+                                           "",
+                                           "\xC5\xBDuti",
+                                           "a b c",
+                                           std::string(60, 'x'),
+                                           "Pet 1",
+                                           "Rex\r\n",
+                                           "Rex\nTrue\n",
+                                           "A\tB\x1b[31m\x7f\xc2\x85" "C",
+                                           std::string(5000, 'y'),
+                                           repeated("\xF0\x9F\xA6\x96", 1100)};
+
+// The first line in which two save blocks differ, or nothing.
+std::string firstDifference(const SaveFile::Block& a, const SaveFile::Block& b) {
+  const std::pair<const char*, bool> lines[] = {
+      {"glad", a.glad == b.glad},
+      {"sreca", a.sreca == b.sreca},
+      {"higijena", a.higijena == b.higijena},
+      {"zdravlje", a.zdravlje == b.zdravlje},
+      {"disciplina", a.disciplina == b.disciplina},
+      {"godine", a.godine == b.godine},
+      {"tezina", a.tezina == b.tezina},
+      {"ime", a.ime == b.ime && a.ime1 == b.ime1 && a.ime2 == b.ime2 && a.passwd == b.passwd},
+      {"the name", a.caption == b.caption},
+      {"problem", a.problem == b.problem},
+      {"the height", a.height == b.height},
+      {"the password", a.pass == b.pass},
+      {"highscore", a.highscore == b.highscore}};
+  for (const auto& [name, same] : lines) {
+    if (!same) return name;
+  }
+  return {};
+}
 
 // A player reaches a control only while it and its window are shown and it is enabled; a menu
 // item also needs every menu above it.
@@ -207,7 +246,7 @@ bool Soak::typeSomething() {
   }
   lastAction_ = "type " + box->form().name() + "." + box->path() + " \"" + text + "\"";
   ++tally_.typed;
-  game_->dispatch([box, &text] { box->setText(text); });
+  game_->dispatch([box, &text] { box->type(text); });
   return true;
 }
 
@@ -265,10 +304,15 @@ void Soak::step() {
     if (faults_.empty()) start();
     return;
   }
-  // Whatever state play reached, saving it now must give a file that reads back.
+  // Whatever state play reached, saving it now must give a file that reads back to it.
   if (auto* main = static_cast<pet*>(game_->form("pet", false))) {
+    const SaveFile::Block block = main->saveBlock();
     try {
-      SaveFile::parse(SaveFile::format(main->saveBlock()));
+      const std::vector<SaveFile::Block> back = SaveFile::parse(SaveFile::format(block));
+      if (back.size() != 1) return fault("a save of one block read back as several");
+      if (std::string field = firstDifference(block, back[0]); !field.empty()) {
+        fault("the pet's " + field + " does not read back as it was saved");
+      }
     } catch (const forms::RuntimeError& e) {
       fault(std::string("the pet as it stands would not read back: ") + e.what());
     }
