@@ -1,12 +1,27 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <filesystem>
+#include <optional>
 
+#include "app/instance.h"
+#include "app/session.h"
 #include "game/game.h"
+#include "persist/lock.h"
+#include "persist/savefile.h"
 #include "runtime/convert.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/view.h"
 
 int main(int argc, char* argv[]) {
+  // One game per save. Without a save there is nothing to guard: the start reports it missing.
+  std::optional<zvrkotin::SaveLock> lock;
+  if (std::filesystem::exists(zvrkotin::SaveFile::fileName)) {
+    lock.emplace(zvrkotin::SaveFile::fileName);
+    if (lock->state() == zvrkotin::SaveLock::State::busy) {
+      return zvrkotin::handOverToRunningGame(*lock);
+    }
+  }
+
   QApplication app(argc, argv);
   // Qt has set the process locale from the environment by now; captions follow its separator.
   forms::useProcessLocale();
@@ -18,6 +33,7 @@ int main(int argc, char* argv[]) {
     QMessageBox::critical(nullptr, "Zvrkotin", QString::fromStdString(message));
     QCoreApplication::exit(1);
   };
+  zvrkotin::Session session(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;

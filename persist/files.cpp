@@ -146,7 +146,7 @@ void replaceFile(const std::string& path, const std::string& content) {
     fail("closing", error);
   }
 
-  if (existed && old.st_nlink > 1) {
+  if (existed && S_ISREG(old.st_mode) && old.st_nlink > 1) {
     // A rename would split the save from its other names, which would keep the old pet. The new
     // text is whole on the disk by now (a full disk has shown itself), so it goes into the file
     // itself, a few hundred bytes in one write.

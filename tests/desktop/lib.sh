@@ -8,6 +8,8 @@ set -eu
 GAME=$(realpath "$1")
 WORK=$2
 SCREEN=${SCREEN:-1024x768}
+# A test that mounts a small disk in its folder and then fails may have left it mounted.
+awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount
 rm -rf "$WORK"
 mkdir -p "$WORK/home"
 cd "$WORK/home"
@@ -102,6 +104,24 @@ wait_end() {
     fail "process $pid did not end within $seconds s"
   ended_status=0
   wait "$pid" || ended_status=$?
+}
+
+# Writes a save file (default ./Zvrkotin) holding a named pet, full of health, awake, short.
+named_save() {
+  local name=$1 file=${2:-Zvrkotin} line
+  : > "$file"
+  for line in " 2295 " " 2295 " " 2295 " " 2295 " " 2295 " "1" "3" False False False False \
+    "$name" False " 3600 " "" " 0 "; do
+    printf '%s\r\n' "$line" >> "$file"
+  done
+}
+
+# The window at the top of the window manager's stack, and the active one.
+top_window() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //' | xargs printf '%d\n'
+}
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//' | xargs printf '%d\n'
 }
 
 # Line N of a save file, without its CR LF.
