@@ -23,6 +23,7 @@ kill -TERM "$game_pid"
 box=$(failure_box)
 expect_running "SIGTERM"
 screenshot failure-box
+xdotool windowactivate --sync "$box" 2> /dev/null || true
 keys Escape                       # back to the pet
 expect_running "Back to the pet"
 xdotool search --onlyvisible --name '^Zvrkotin$' > /dev/null 2>&1 && fail "the box stayed open"
