@@ -26,13 +26,9 @@ bool inEnglish(Game& game) {
 }  // namespace
 
 Session::Session(Game& game, forms::qt::View& view)
-    : game_(game), view_(view), signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGUSR1}, [this](int signal) {
-        if (signal == SIGUSR1) {
-          bringToFront();  // a second start on the same save
-        } else {
-          closeMainWindow();  // a logout, a shutdown, a closed terminal, Ctrl+C
-        }
-      }) {
+    : game_(game),
+      view_(view),
+      signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGUSR1}, [this](int signal) { signalled(signal); }) {
   game_.onSaveFailed = [this](const std::string& message) {
     saveFailed(QString::fromStdString(message));
   };
@@ -45,6 +41,18 @@ Session::Session(Game& game, forms::qt::View& view)
   // A restored session would start the bare game in some folder without the pet's save.
   connect(app, &QGuiApplication::saveStateRequest, this,
           [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+}
+
+void Session::signalled(int signal) {
+  if (signal == SIGUSR1) {
+    bringToFront();  // a second start on the same save
+  } else if (!game_.ended()) {
+    closeMainWindow();  // a logout, a shutdown, a closed terminal, Ctrl+C
+  } else {
+    // Nothing is left to save (the report of a failed start shows): end as if not caught.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
 }
 
 void Session::closeMainWindow() {

@@ -30,6 +30,7 @@ class Session : public QObject {
   void bringToFront();
 
  private:
+  void signalled(int signal);
   void checkpoint();
   void saveFailed(const QString& message);
   void sessionEnds(QSessionManager& manager);
