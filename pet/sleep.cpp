@@ -84,7 +84,7 @@ void pet::tsleep_Timer() {
 // Sleep is not stored: a pet closed asleep is saved as if it had woken, a little hungrier and
 // rested.
 void pet::wakeForSave(SaveFile::Block& block) const {
-  if (!tsleep.enabled()) return;
+  if (!asleep()) return;
   block.glad = std::max(0.0f, block.glad - 300);
   if (block.zdravlje < 2095) block.zdravlje += 200;
 }

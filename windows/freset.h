@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/pet.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -25,7 +26,9 @@ class freset : public forms::Form {
                         .backColor = forms::colors::lightBlue,
                         .passwordChar = '*',
                         .align = forms::Align::center,
-                        .tabIndex = 1}};
+                        .tabIndex = 1,
+                        // As long as the password box of the naming, so the same paste matches.
+                        .maxLength = pet::longestName}};
   forms::CommandButton Command1{this,
                                 {.name = "Command1",
                                  .rect = {720, 720, 1695, 255},
