@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 
+#include "app/cmdline.h"
 #include "app/instance.h"
 #include "app/session.h"
+#include "app/settings.h"
 #include "game/game.h"
 #include "persist/lock.h"
 #include "persist/savefile.h"
@@ -13,6 +16,9 @@
 #include "runtime/qt/view.h"
 
 int main(int argc, char* argv[]) {
+  const auto command = zvrkotin::app::readCommandLine(argc, argv, std::cout, std::cerr);
+  if (command.exitStatus) return *command.exitStatus;
+
   // One game per save. Without a save there is nothing to guard: the start reports it missing.
   std::optional<zvrkotin::SaveLock> lock;
   if (std::filesystem::exists(zvrkotin::SaveFile::fileName)) {
@@ -37,6 +43,7 @@ int main(int argc, char* argv[]) {
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
+  zvrkotin::app::followRememberedLanguage(game);
   view.clock().rearm();
   return app.exec();
 }

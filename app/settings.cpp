@@ -1,0 +1,62 @@
+#include "app/settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "game/game.h"
+#include "pet/pet.h"
+
+namespace zvrkotin::app {
+
+namespace {
+
+constexpr const char* languageKey = "language";
+
+// The menu item that switches the language names the other one: it reads "English" exactly while
+// the game speaks Serbian.
+bool inEnglish(const pet& main) {
+  return main.jezik.caption() != "English";
+}
+
+}  // namespace
+
+Settings::Settings(QString file) : file_(std::move(file)) {}
+
+QString Settings::defaultFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         "/zvrkotin/zvrkotin.conf";
+}
+
+bool Settings::english() const {
+  return QSettings(file_, QSettings::IniFormat).value(languageKey).toString() == "en";
+}
+
+void Settings::setEnglish(bool english) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(languageKey, english ? "en" : "sr");
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    std::cerr << "zvrkotin: cannot remember the language in " << file_.toStdString() << "\n";
+  }
+}
+
+void followRememberedLanguage(Game& game, const Settings& settings) {
+  pet& main = game.pet();
+  if (settings.english() && !inEnglish(main)) {
+    // The player's own switch also enables the reset, which a stored pending naming keeps
+    // disabled until the pet is named; a start in English keeps it as a start in Serbian would.
+    const bool resetEnabled = main.reset.enabled();
+    game.dispatch([&main, resetEnabled] {
+      main.jezik_Click();
+      main.reset.setEnabled(resetEnabled);
+    });
+  }
+  main.jezik.onClick = [&main, remembered = settings,
+                        switchLanguage = main.jezik.onClick]() mutable {
+    switchLanguage();
+    remembered.setEnglish(inEnglish(main));
+  };
+}
+
+}  // namespace zvrkotin::app
