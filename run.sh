@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
-exec packaging/zvrkotin-launcher build/zvrkotin
+exec build/zvrkotin-launcher

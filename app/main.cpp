@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/cmdline.h"
+#include "app/failuredialog.h"
 #include "app/instance.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -20,8 +21,9 @@ int main(int argc, char* argv[]) {
   if (command.exitStatus) return *command.exitStatus;
 
   // One game per save. Without a save there is nothing to guard: the start reports it missing.
+  // A launcher's failure to show (--show-error) concerns no save.
   std::optional<zvrkotin::SaveLock> lock;
-  if (std::filesystem::exists(zvrkotin::SaveFile::fileName)) {
+  if (!command.errorToShow && std::filesystem::exists(zvrkotin::SaveFile::fileName)) {
     lock.emplace(zvrkotin::SaveFile::fileName);
     if (lock->state() == zvrkotin::SaveLock::State::busy) {
       return zvrkotin::handOverToRunningGame(*lock);
@@ -32,6 +34,10 @@ int main(int argc, char* argv[]) {
   // Qt has set the process locale from the environment by now; captions follow its separator.
   forms::useProcessLocale();
   forms::qt::installLook(app);
+  if (command.errorToShow) {  // the launcher's failure, for a player who sees no terminal
+    zvrkotin::app::showFailure(QString::fromStdString(*command.errorToShow));
+    return 1;
+  }
 
   zvrkotin::Game game;
   forms::qt::View view(game);
