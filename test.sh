@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once in a normal build, a minute of fuzzing the save file reader,
-# and once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: once in a normal build and once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -9,9 +9,6 @@ jobs="$(nproc)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"
 ctest --preset dev -j"$jobs"
-
-# A minute of fuzzing the save reader (scripts/fuzz.sh 600 for ten minutes).
-scripts/fuzz.sh 60
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the save reader for SECONDS (default 60): every input must load or be refused with the
 # reader's clear report. Builds with clang in build-fuzz; inputs it finds go to build-fuzz/corpus,
-# crashes to build-fuzz/artifacts (add each as a case in fuzz/corpus and a test).
+# crashes to build-fuzz/artifacts (add each as a case in fuzz/corpus, which the tests replay).
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh fuzz
 seconds="${1:-60}"
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

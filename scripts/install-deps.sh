@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only those that are missing.
-# Usage: scripts/install-deps.sh [run|test]
+# Usage: scripts/install-deps.sh [run|test|fuzz|package]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev fonts-liberation2)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev)
 if [ "${1:-run}" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool
              x11-utils imagemagick desktop-file-utils libxcb1-dev openbox xclip)
   # The comma-locale scenario and the round trip compile their locales from the C library's
   # locale definitions.
   packages+=(locales)
+  # The installation test: AppStream's validator, a desktop's way to start a menu entry, and
+  # the manual pages' formatter.
+  packages+=(appstream libglib2.0-bin groff-base)
 fi
+# scripts/fuzz.sh: clang and its libFuzzer.
+[ "${1:-run}" != fuzz ] || packages+=(clang libclang-rt-dev)
+# scripts/package.sh: CPack's dependency finder and the package checker.
+[ "${1:-run}" != package ] || packages+=(dpkg-dev file lintian)
 
 missing=()
 for package in "${packages[@]}"; do
