@@ -10,6 +10,7 @@ scale=${3:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_SCALE_FACTOR="$scale"
+export XDG_CONFIG_HOME="$work/config"   # the game starts in Serbian, whatever the player chose
 
 # A save file of one pet: bars for fed, happy, hygiene, health, discipline; its name; the window
 # height; the password in the clear, as an older version kept it.

@@ -29,6 +29,7 @@ export DISPLAY=":$display"
 
 cd "$work"
 : >Zvrkotin
+export XDG_CONFIG_HOME="$work/config"   # the game starts in Serbian, whatever the player chose
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=""

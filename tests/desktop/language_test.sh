@@ -3,7 +3,6 @@
 # switched to English by the menu and closed, it starts in English the next time. The menu bar
 # shows the language ("Meni ... English" or "Menu ... Srpski"); its pixels are compared.
 . "$(dirname "$0")/lib.sh"
-export XDG_CONFIG_HOME="$WORK/config"
 : > Zvrkotin
 desktop_start
 

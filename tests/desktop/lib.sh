@@ -13,6 +13,8 @@ awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r
 rm -rf "$WORK"
 mkdir -p "$WORK/home"
 cd "$WORK/home"
+# The game's settings (the language chosen last) start afresh, whatever the player chose.
+export XDG_CONFIG_HOME="$WORK/config"
 
 _pids=""
 _cleanup() {

@@ -52,7 +52,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$bindir/zvrkotin-launcher" --version |
 
 # The menu entry, started as a desktop starts it, runs the installed game in the data folder,
 # which it creates with an empty save file (the game draws off screen here).
-(cd "$work" && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/menu" gio launch "$entry")
+(cd "$work" && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/menu" XDG_CONFIG_HOME="$work/config" \
+  gio launch "$entry")
 for _ in $(seq 100); do
   launched=$(pgrep -x -f "$bindir/zvrkotin") && break
   sleep 0.1

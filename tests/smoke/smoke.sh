@@ -9,6 +9,7 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+export XDG_CONFIG_HOME="$work/config"   # the game starts in Serbian, whatever the player chose
 : > Zvrkotin
 
 fail() {
