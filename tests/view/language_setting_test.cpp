@@ -86,6 +86,17 @@ TEST_F(LanguageSetting, EachSwitchIsRememberedAtOnce) {
   EXPECT_FALSE(settings().english());
 }
 
+// Settings that cannot be written (here a file stands where their folder should be) cost the
+// player only the memory of the choice.
+TEST_F(LanguageSetting, ASwitchThatCannotBeRememberedStillSwitches) {
+  zvrkotin::test::writeFile("config", "");
+  zvrkotin::Game& game = start(Save::named);
+  language(game)->trigger();
+  EXPECT_EQ(game.pet().Command1.caption(), "Feed");
+  EXPECT_FALSE(game.ended());
+  EXPECT_FALSE(settings().english());
+}
+
 // A start in English is a start in Serbian with the captions switched: whatever else the
 // player's switch does (it enables the reset, which a pending naming keeps disabled) stays as
 // the start left it.
