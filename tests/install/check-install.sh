@@ -114,4 +114,19 @@ done <<CASES
 XDG_DATA_HOME=$work/file|cannot create the folder for its pet, $work/file/zvrkotin: Not a directory
 HOME=$work/file|cannot create the folder for its pet, $work/file/.local/share/zvrkotin: Not a directory
 CASES
+# A pet in a data folder that cannot be written: the game could not save it (root, whom
+# permissions do not stop, runs the launcher as nobody).
+mkdir -p "$work/locked/zvrkotin"
+: > "$work/locked/zvrkotin/Zvrkotin"
+chmod 555 "$work/locked/zvrkotin"
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$work"
+  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+status=0
+"${as_player[@]}" env -u WAYLAND_DISPLAY -u DISPLAY XDG_DATA_HOME="$work/locked" \
+  "$bindir/zvrkotin-launcher" "$work/game" 2>"$work/stderr" || status=$?
+[ "$status" -eq 1 ] && grep -q "^zvrkotin-launcher: .* the folder is not writable" "$work/stderr" ||
+  fail "an unwritable data folder was not reported: $(cat "$work/stderr")"
 echo "installation checked"
