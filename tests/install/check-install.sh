@@ -29,7 +29,7 @@ grep -qx "TryExec=$bindir/zvrkotin-launcher" "$entry" || fail "TryExec does not 
 grep -qx 'Categories=Game;Simulation;' "$entry" || fail "not in the Game category"
 grep -q '^Keywords\[sr\]=' "$entry" || fail "no Serbian keywords"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net --strict "$metainfo"
+appstreamcli validate-tree --no-net --strict "$prefix"  # the metainfo, and the entry it names
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the menu entry"
 for size in 16 32 48 64 128 256; do
