@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* languageKey = "language";
 
-// The menu item that switches the language names the other one: it reads "English" exactly while
-// the game speaks Serbian.
-bool inEnglish(const pet& main) {
-  return main.jezik.caption() != "English";
-}
-
 }  // namespace
 
 Settings::Settings(QString file) : file_(std::move(file)) {}
@@ -43,7 +37,7 @@ void Settings::setEnglish(bool english) {
 
 void followRememberedLanguage(Game& game, const Settings& settings) {
   pet& main = game.pet();
-  if (settings.english() && !inEnglish(main)) {
+  if (settings.english() && !main.inEnglish()) {
     // The player's own switch also enables the reset, which a stored pending naming keeps
     // disabled until the pet is named; a start in English keeps it as a start in Serbian would.
     const bool resetEnabled = main.reset.enabled();
@@ -55,7 +49,7 @@ void followRememberedLanguage(Game& game, const Settings& settings) {
   main.jezik.onClick = [&main, remembered = settings,
                         switchLanguage = main.jezik.onClick]() mutable {
     switchLanguage();
-    remembered.setEnglish(inEnglish(main));
+    remembered.setEnglish(main.inEnglish());
   };
 }
 
