@@ -19,9 +19,9 @@ pet::pet(forms::Application& app)
   variable("pass", pass);
   variable("hh", hh);
   variable("highscore", highscore);
-  variable("statusShown", statusShown);
+  booleanVariable("statusShown", statusShown);
   variable("movingLeft", movingLeft);
-  variable("deathShown", deathShown);
+  booleanVariable("deathShown", deathShown);
   variable("stepPhase", stepPhase);
   bindHandlers();
 }

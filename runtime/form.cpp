@@ -195,6 +195,15 @@ void Form::variable(std::string name, bool& value) {
                         }});
 }
 
+void Form::booleanVariable(std::string name, std::int16_t& value) {
+  variables_.push_back({std::move(name), [&value] { return boolText(value != 0); },
+                        [&value](std::string_view text) {
+                          bool truth = false;
+                          if (!parseBool(text, truth)) throw RuntimeError("Type mismatch");
+                          value = truth ? -1 : 0;
+                          return true;
+                        }});
+}
 void Form::variable(std::string name, std::string& value) {
   variables_.push_back({std::move(name), [&value] { return value; },
                         [&value](std::string_view text) {

@@ -117,6 +117,8 @@ class Form {
   void variable(std::string name, std::string& value);
   void variable(std::string name, float& value);
   void variable(std::string name, std::optional<double>& value);  // a variant: empty or a number
+  // A 16-bit boolean: -1 is true and 0 false, read and written as True and False.
+  void booleanVariable(std::string name, std::int16_t& value);
 
  private:
   friend class Control;
