@@ -40,6 +40,9 @@ class Form {
     bool minButton = false;
     bool maxButton = false;
     bool centered = true;
+    // Every window but the program's first stays above that one, owned by it (still modeless),
+    // unless it is marked as standing on its own.
+    bool owned = true;
     std::string icon;     // design icon, a picture name, or empty
     std::string picture;  // background picture drawn unscaled from the top-left corner
   };

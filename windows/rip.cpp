@@ -5,8 +5,10 @@
 
 namespace zvrkotin {
 
+// The notice is shown without an owner, so unlike the pet's other windows it does not stay above
+// the main window.
 rip::rip(forms::Application& app)
-    : Form(app, {.name = "rip", .clientWidth = 4560, .clientHeight = 1695}) {}
+    : Form(app, {.name = "rip", .clientWidth = 4560, .clientHeight = 1695, .owned = false}) {}
 
 void rip::Form_Load() {
   setIcon(game(*this).pet().icon());

@@ -15,9 +15,13 @@ View::View(Application& app) : app_(app), clock_(app.scheduler()) {
 View::~View() {
   app_.setObserver(nullptr);
   for (FormWindow* window : std::as_const(windows_)) {
-    window->detach();
-    delete window;
+    if (window) window->detach();
   }
+  // Owned windows first, then their owner, so that nothing is deleted twice.
+  for (FormWindow* window : std::as_const(windows_)) {
+    if (window && window != main_) delete window;
+  }
+  delete main_;
 }
 
 void View::dispatch(const std::function<void()>& event) {
@@ -27,7 +31,10 @@ void View::dispatch(const std::function<void()>& event) {
 }
 
 void View::formCreated(Form& form) {
-  windows_.insert(&form, new FormWindow(*this, form));
+  FormWindow* owner = form.design().owned ? main_.data() : nullptr;
+  auto* window = new FormWindow(*this, form, owner);
+  if (!main_) main_ = window;
+  windows_.insert(&form, window);
   clock_.rearm();
 }
 
@@ -49,7 +56,9 @@ void View::formDestroyed(Form& form) {
 }
 
 void View::programEnded() {
-  for (FormWindow* window : std::as_const(windows_)) window->hide();
+  for (FormWindow* window : std::as_const(windows_)) {
+    if (window) window->hide();
+  }
   // After a run-time error the application reports it first, then ends the event loop itself.
   if (app_.error().empty()) QCoreApplication::exit(0);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
 #include "runtime/application.h"
 #include "runtime/qt/clock.h"
+#include "runtime/qt/window.h"
 
 namespace forms::qt {
-
-class FormWindow;
 
 // The Qt view of a program: one window per form while the form exists, and the real clock.
 // It holds no game logic: it shows the model and hands it the player's input.
@@ -22,6 +22,8 @@ class View : private ApplicationObserver {
   Application& app() const { return app_; }
   Clock& clock() { return clock_; }
   FormWindow* window(const Form& form) const { return windows_.value(&form); }
+  // The program's first window, which owns the others.
+  FormWindow* mainWindow() const { return main_; }
 
   // Runs one input event of the player through the program, then re-arms the clock.
   void dispatch(const std::function<void()>& event);
@@ -35,7 +37,9 @@ class View : private ApplicationObserver {
 
   Application& app_;
   Clock clock_;
-  QHash<const Form*, FormWindow*> windows_;
+  // An owned window goes with its owner when Qt deletes that one, hence the guarded pointers.
+  QHash<const Form*, QPointer<FormWindow>> windows_;
+  QPointer<FormWindow> main_;
 };
 
 }  // namespace forms::qt

@@ -21,9 +21,12 @@ namespace forms::qt {
 
 namespace {
 
-Qt::WindowFlags flagsOf(const Form::Design& design) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// An owned window is of the dialog type: only that type tells the window manager whose window it
+// is (WM_TRANSIENT_FOR), which keeps it above its owner. It stays modeless all the same.
+Qt::WindowFlags flagsOf(const Form::Design& design, bool owned) {
+  Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
   if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
   if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
@@ -35,8 +38,8 @@ bool takesInput(const Control& control) {
 
 }  // namespace
 
-FormWindow::FormWindow(View& view, Form& form)
-    : QWidget(nullptr, flagsOf(form.design())), view_(view), form_(&form) {
+FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
+    : QWidget(owner, flagsOf(form.design(), owner)), view_(view), form_(&form) {
   setObjectName(QString::fromStdString(form.name()));
   if (form.design().menuBar) {
     menuBar_ = new QMenuBar(this);

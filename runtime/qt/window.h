@@ -17,7 +17,8 @@ class View;
 // control. It follows the form's changes and hands the player's input to the form.
 class FormWindow : public QWidget, private FormObserver {
  public:
-  FormWindow(View& view, Form& form);
+  // An owned window stays above its owner on the desktop and goes with it; it stays modeless.
+  FormWindow(View& view, Form& form, QWidget* owner = nullptr);
   ~FormWindow() override;
 
   // Null once the form is gone; the window only waits for its deletion then.

@@ -140,3 +140,40 @@ geometry() {
 screenshot() {
   command -v import > /dev/null && import -window root "$WORK/$1.png" 2> /dev/null || true
 }
+
+# Writes the save file of a named pet aged 3, weighing 8 kg: the five bars (fed, happy, hygiene,
+# health, discipline), the window height (3500 short, 6700 tall) and the password, kept in the
+# clear as an older version did (empty for none).
+pet_save() {
+  printf ' %s \n' "$1" "$2" "$3" "$4" "$5" > Zvrkotin
+  printf '%s\n' 3 8 False False False False Zeka False >> Zvrkotin
+  printf ' %s \n%s\n 0 \n' "$6" "$7" >> Zvrkotin
+}
+
+# A menu command by the keyboard, in the window that has the focus: Alt, then RIGHTS entries to
+# the right, then DOWNS items down, and Enter.
+menu_command() {
+  keys alt
+  local _
+  for _ in $(seq "$1"); do keys Right; done
+  keys Down
+  for _ in $(seq "$2"); do keys Down; done
+  keys Return
+}
+
+# Whether window ABOVE lies above window BELOW in the window manager's stacking order.
+stacked_above() {
+  local list above below
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  above=$(printf '0x%x' "$1")
+  below=$(printf '0x%x' "$2")
+  # The list runs bottom to top: BELOW must come first.
+  printf '%s\n' $list | awk -v a="$above" -v b="$below" \
+    '$1 == b { seen = 1 } $1 == a { found = 1; ok = seen } END { exit !(found && ok) }'
+}
+
+# The window a window stays above (WM_TRANSIENT_FOR), as a decimal id, or nothing.
+owner_of() {
+  xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' |
+    xargs -r printf '%d\n'
+}
