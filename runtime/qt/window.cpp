@@ -14,6 +14,7 @@
 #include "runtime/qt/controlview.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
+#include "runtime/qt/placement.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/widgets.h"
 
@@ -181,6 +182,7 @@ void FormWindow::applyGeometry() {
   client_->setGeometry(0, top, size.width(), size.height() - top);
   const QPoint position(pixels(form_->left()), pixels(form_->top()));
   if (placed_ && position != pos()) move(position);
+  if (placed_ && isVisible()) keepOnScreen();
 }
 
 void FormWindow::applyBackground() {
@@ -200,15 +202,7 @@ void FormWindow::showForm() {
   if (!form_) return;
   if (!placed_) {
     placed_ = true;
-    QPoint position(pixels(form_->left()), pixels(form_->top()));
-    // A window placed by the game keeps its place; the others open centred on the screen.
-    if (form_->design().centered && position.isNull()) {
-      const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-      const QSize outer(pixels(form_->width()), pixels(form_->height()));
-      position = screen.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    }
-    move(position);
-    form_->movedTo(twips(position.x()), twips(position.y()));
+    place();
     // The player can type at once into the first control of the tab order.
     if (firstInTabOrder_ && firstInTabOrder_->isVisibleTo(this) && firstInTabOrder_->isEnabled()) {
       firstInTabOrder_->setFocus();
@@ -217,6 +211,31 @@ void FormWindow::showForm() {
   show();
   raise();
   activateWindow();
+}
+
+// A window placed by the game keeps its place and the others open centred, on the screen of the
+// window that owns them; either way the whole window stays on that screen.
+void FormWindow::place() {
+  const QSize outer = size().grownBy(frameMargins(view_.mainWindow()));
+  QPoint position(pixels(form_->left()), pixels(form_->top()));
+  QScreen* screen = nullptr;
+  if (form_->design().centered && position.isNull()) {
+    screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    position = screen->availableGeometry().center() -
+               QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
+  } else {
+    screen = screenFor(QRect(position, outer), parentWidget());
+  }
+  position = keptInside(QRect(position, outer), screen->availableGeometry());
+  move(position);
+  form_->movedTo(twips(position.x()), twips(position.y()));
+}
+
+// A window that the game has grown past the edge of its screen moves back in.
+void FormWindow::keepOnScreen() {
+  const QRect frame = frameGeometry();
+  const QPoint inside = keptInside(frame, screen()->availableGeometry());
+  if (inside != frame.topLeft()) move(inside);
 }
 
 void FormWindow::click(Control& control) {

@@ -50,6 +50,8 @@ class FormWindow : public QWidget, private FormObserver {
   void setTabOrder();
   void restack();
   void applyGeometry();
+  void place();
+  void keepOnScreen();
   void applyBackground();
   void applyCaption();
 

@@ -133,7 +133,7 @@ save_line() {
 
 # The geometry of a window on the screen: sets X, Y, WIDTH and HEIGHT (of the client area).
 geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 }
 
 # A screenshot of the whole screen into $WORK/NAME.png, for looking at after a run.
@@ -176,4 +176,26 @@ stacked_above() {
 owner_of() {
   xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' |
     xargs -r printf '%d\n'
+}
+
+# The outer frame of a window on the screen, title bar and borders included: sets FRAME_X,
+# FRAME_Y, FRAME_WIDTH and FRAME_HEIGHT.
+frame_geometry() {
+  local info extents left right top bottom
+  info=$(xwininfo -id "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<< "${extents:-0,0,0,0}"
+  FRAME_X=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info") - left))
+  FRAME_Y=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info") - top))
+  FRAME_WIDTH=$(($(sed -n 's/.*Width: *//p' <<< "$info") + left + right))
+  FRAME_HEIGHT=$(($(sed -n 's/.*Height: *//p' <<< "$info") + top + bottom))
+}
+
+# Fails unless the whole window, frame included, lies on the screen.
+on_screen() {
+  local width=${SCREEN%x*} height=${SCREEN#*x}
+  frame_geometry "$1"
+  [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] && [ $((FRAME_X + FRAME_WIDTH)) -le "$width" ] &&
+    [ $((FRAME_Y + FRAME_HEIGHT)) -le "$height" ] ||
+    fail "$2 lies off the ${SCREEN} screen: ${FRAME_WIDTH}x${FRAME_HEIGHT} at $FRAME_X,$FRAME_Y"
 }
