@@ -49,6 +49,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
   }
   client_ = new ClientArea(this);
   client_->setAttribute(Qt::WA_OpaquePaintEvent);
+  focus_ = FocusKeeper(client_);
   buildControls();
   setTabOrder();
   applyGeometry();
@@ -158,7 +159,7 @@ void FormWindow::setTabOrder() {
     auto* image = dynamic_cast<ImageWidget*>(widgets_.value(control));
     if (image && image->clickable()) order.push_back(control);
   }
-  if (!order.empty()) firstInTabOrder_ = widgets_.value(order.front());
+  for (Control* control : order) tabOrder_.push_back(widgets_.value(control));
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widgets_.value(order[i - 1]), widgets_.value(order[i]));
   }
@@ -203,9 +204,15 @@ void FormWindow::showForm() {
   if (!placed_) {
     placed_ = true;
     place();
-    // The player can type at once into the first control of the tab order.
-    if (firstInTabOrder_ && firstInTabOrder_->isVisibleTo(this) && firstInTabOrder_->isEnabled()) {
-      firstInTabOrder_->setFocus();
+    // The player can type at once into the first control of the tab order; typing replaces the
+    // text it holds. With no control to take it, the focus rests on the window itself, so that
+    // leaving the menu bar returns it there.
+    QWidget* first = tabOrder_.empty() ? nullptr : tabOrder_.front();
+    if (first && first->isVisibleTo(this) && first->isEnabled()) {
+      first->setFocus();
+      if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
+    } else {
+      focus_.rest();
     }
   }
   show();
@@ -266,7 +273,11 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   }
   QWidget* widget = widgets_.value(&control);
   if (!widget) return;
+  const bool leaving = (what == Prop::visible && !control.visible()) ||
+                       (what == Prop::enabled && !control.enabled());
+  if (leaving) focus_.leaving(widget);
   updateWidget(widget, control, what);
+  if (what == Prop::visible || what == Prop::enabled) focus_.returning(widget);
   if (what == Prop::geometry) meterChanged(widget);
   if (what == Prop::caption && control.kind() == Kind::label) {
     const QString caption = QString::fromStdString(static_cast<Label&>(control).caption());
@@ -301,6 +312,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (form_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // While the focus rests on the window itself (its control went away), Enter runs nothing.
+    if (focus_.resting()) return;
     // Enter clicks the focused button, or else the window's Default button.
     Control* focused = controlOf_.value(focusWidget());
     Control* target = focused && focused->kind() == Kind::button ? focused : form_->defaultButton();
@@ -310,6 +323,21 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+// From its resting place the focus goes on as from before the first control of the tab order:
+// Tab takes it to the first control that can take it, Shift+Tab to the last.
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (!focus_.resting()) return QWidget::focusNextPrevChild(next);
+  QWidget* target = nullptr;
+  for (QWidget* widget : tabOrder_) {
+    if (!widget->isVisibleTo(this) || !widget->isEnabled()) continue;
+    target = widget;
+    if (next) break;
+  }
+  if (!target) return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

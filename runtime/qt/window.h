@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QWidget>
+#include <vector>
 
 #include "runtime/form.h"
+#include "runtime/qt/focus.h"
 
 class QAction;
 class QMenuBar;
@@ -38,6 +40,7 @@ class FormWindow : public QWidget, private FormObserver {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,7 +66,8 @@ class FormWindow : public QWidget, private FormObserver {
   QHash<QObject*, Control*> controlOf_;
   QHash<const MenuItem*, QAction*> actions_;
   QMultiHash<const Label*, QWidget*> labelled_;  // the widgets each label names
-  QWidget* firstInTabOrder_ = nullptr;
+  std::vector<QWidget*> tabOrder_;
+  FocusKeeper focus_{nullptr};
   bool placed_ = false;
 };
 

@@ -65,8 +65,8 @@ game_start() {
 # 20 seconds for it.
 window_named() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1) ||
-    fail "no window titled /$1/ showed"
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1)
+  [ -n "$id" ] || fail "no window titled /$1/ showed"
   echo "$id"
 }
 
@@ -198,4 +198,15 @@ on_screen() {
   [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] && [ $((FRAME_X + FRAME_WIDTH)) -le "$width" ] &&
     [ $((FRAME_Y + FRAME_HEIGHT)) -le "$height" ] ||
     fail "$2 lies off the ${SCREEN} screen: ${FRAME_WIDTH}x${FRAME_HEIGHT} at $FRAME_X,$FRAME_Y"
+}
+
+# Waits up to 10 seconds until a window's client area is HEIGHT pixels tall; fails if it is not.
+wait_height() {
+  local _
+  for _ in $(seq 50); do
+    geometry "$1"
+    [ "$HEIGHT" -eq "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "${3:-the window} is $HEIGHT pixels tall, not $2"
 }
