@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 // The resources are in a static library, so they are registered by hand.
@@ -31,6 +32,22 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
   // Alt alone opens the menu bar, so that the keyboard reaches every menu command.
   if (hint == SH_MenuBar_AltKeyNavigation) return 1;
   return QProxyStyle::styleHint(hint, option, widget, data);
+}
+
+// Fusion marks a bar entry only while its menu is open. With the keyboard in the bar (after Alt,
+// or after Escape closed a menu) the chosen entry is marked too, so that the player sees where the
+// next key goes.
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (element == CE_MenuBarItem && entry && (entry->state & State_Selected) && widget &&
+      widget->hasFocus()) {
+    QStyleOptionMenuItem chosen = *entry;
+    chosen.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &chosen, painter, widget);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 bool installLook(QApplication& app) {

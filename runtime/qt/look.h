@@ -6,7 +6,8 @@ class QApplication;
 
 namespace forms::qt {
 
-// The classic look on top of Fusion: tight button padding, and a text box's own mask character.
+// The classic look on top of Fusion: tight button padding, a text box's own mask character, and
+// the menu bar's entry marked while the keyboard is in the bar.
 class ClassicStyle : public QProxyStyle {
  public:
   ClassicStyle();
@@ -14,6 +15,8 @@ class ClassicStyle : public QProxyStyle {
                   const QWidget* widget) const override;
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
 };
 
 // Loads the shipped font and makes it, at 8.25 pt (11 px), the application's font, and installs

@@ -12,6 +12,7 @@
 #include "runtime/application.h"
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/controlview.h"
+#include "runtime/qt/menus.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 #include "runtime/qt/placement.h"
@@ -46,6 +47,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     buildMenu();
+    openMenusWithF10(menuBar_);
   }
   client_ = new ClientArea(this);
   client_->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -144,6 +146,23 @@ void FormWindow::buildMenu() {
     action->setVisible(item->visible());
     actions_.insert(item, action);
   }
+  captionMenu(nullptr);
+  for (const MenuItem* entry : menus.keys()) captionMenu(entry);
+}
+
+// The captions of the items under ENTRY (of the bar's entries for none), with their access keys.
+void FormWindow::captionMenu(const MenuItem* entry) {
+  QList<QAction*> actions;
+  QStringList captions;
+  for (Control* control : form_->controls()) {
+    if (control->kind() != Kind::menu) continue;
+    auto* item = static_cast<MenuItem*>(control);
+    if (item->parent() != entry) continue;
+    actions.append(actions_.value(item));
+    captions.append(QString::fromStdString(item->caption()));
+  }
+  const QStringList shown = withAccessKeys(captions);
+  for (qsizetype i = 0; i < actions.size(); ++i) actions[i]->setText(shown[i]);
 }
 
 void FormWindow::setTabOrder() {
@@ -259,7 +278,7 @@ void FormWindow::controlChanged(Control& control, Prop what) {
     QAction* action = actions_.value(&item);
     if (!action) return;
     if (what == Prop::caption) {
-      action->setText(QString::fromStdString(item.caption()));
+      captionMenu(item.parent());
     } else if (what == Prop::enabled) {
       action->setEnabled(item.enabled());
     } else if (what == Prop::visible) {

@@ -50,6 +50,7 @@ class FormWindow : public QWidget, private FormObserver {
   // Names a widget for screen readers and lets a picture that takes clicks take them by keyboard.
   void describe(Control& control, QWidget* widget);
   void buildMenu();
+  void captionMenu(const MenuItem* entry);
   void setTabOrder();
   void restack();
   void applyGeometry();

@@ -210,3 +210,13 @@ wait_height() {
   done
   fail "${3:-the window} is $HEIGHT pixels tall, not $2"
 }
+
+# Waits up to 10 seconds until a window is no longer shown; fails if it still is.
+wait_gone() {
+  local _
+  for _ in $(seq 50); do
+    xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.2
+  done
+  fail "${2:-the window} did not close"
+}

@@ -89,7 +89,7 @@ TEST_F(PetView, AMenuCommandReachesItsItemWhileItIsEnabled) {
   change([&] { pet().jezik.setEnabled(true); });
   window().action(pet().jezik)->trigger();
   EXPECT_EQ(pet().jezik.caption(), "Srpski");
-  EXPECT_EQ(window().action(pet().jezik)->text(), "Srpski");
+  EXPECT_EQ(window().action(pet().jezik)->text(), "&Srpski");
 }
 
 TEST_F(PetView, TheCloseBoxUnloadsThePetWhichSavesAndEnds) {

@@ -142,7 +142,7 @@ TEST_F(PetView, TheMenuBarFollowsTheMenuItems) {
   QMenuBar* bar = window().menuBar();
   QStringList entries;
   for (QAction* action : bar->actions()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"Meni", "Opcije", "Pomoc", "English"}));
+  EXPECT_EQ(entries, QStringList({"&Meni", "&Opcije", "&Pomoc", "&English"}));
   // An entry without items is a command on the bar itself.
   EXPECT_EQ(window().action(pet().jezik)->menu(), nullptr);
   EXPECT_EQ(window().action(pet().meni)->menu()->actions(),
@@ -151,7 +151,7 @@ TEST_F(PetView, TheMenuBarFollowsTheMenuItems) {
     pet().use.setCaption("Help");
     pet().stan.setEnabled(false);
   });
-  EXPECT_EQ(window().action(pet().use)->text(), "Help");
+  EXPECT_EQ(window().action(pet().use)->text(), "&Help");
   EXPECT_FALSE(window().action(pet().stan)->isEnabled());
 }
 
