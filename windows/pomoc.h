@@ -27,11 +27,9 @@ class pomoc : public forms::Form {
             .foreColor = color};
   }
 
-  // The last line reaches past the bottom of the window and is cut there. The first paragraph
-  // takes four lines in the shipped font, so its label reaches down to the next one (720, not
-  // 615) rather than cutting off its last words.
+  // The last line reaches past the bottom of the window and is cut there.
   std::array<Label, 6> Label2{{
-      {this, line(0, 1320, 720, lightBlue,
+      {this, line(0, 1320, 615, lightBlue,
                   "> Cilj je da odrzavate vaseg ljubimca: da ga hranite, igrate se sa njim, "
                   "saljete ga na spavanje i ako zatreba lecite. Kada mu nesto bude potrebno "
                   "pojavice se znak \"!\".")},

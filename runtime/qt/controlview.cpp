@@ -1,12 +1,15 @@
 #include "runtime/qt/controlview.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
+#include "runtime/qt/textfit.h"
 #include "runtime/qt/widgets.h"
 
 namespace forms::qt {
@@ -29,12 +32,45 @@ QString text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-void styleLabel(QLabel& widget, const Label& label) {
-  QFont font = widget.font();
-  // Point sizes are at 96 dpi, as the layout was drawn: 8.25 pt is 11 px.
+// The font the layout gives a label. Point sizes are at 96 dpi, as the layout was drawn: 8.25 pt
+// is 11 px.
+QFont designedFont(const Label& label) {
+  QFont font = QApplication::font();
   font.setPixelSize(static_cast<int>(std::lround(label.font().points * 96 / 72)));
   font.setBold(label.font().bold);
-  widget.setFont(font);
+  return font;
+}
+
+// A caption that wraps is fitted whole into the label; one that does not (a percentage) ends after
+// its last whole character.
+void showCaption(QLabel& widget, const Label& label) {
+  const QString caption = text(label.caption());
+  const QFont designed = designedFont(label);
+  const QSize room = pixelRect(label.rect()).size();
+  if (label.wordWrap()) {
+    widget.setFont(fittedFont(designed, caption, room, int(widget.alignment()) | Qt::TextWordWrap));
+    widget.setText(caption);
+  } else {
+    widget.setFont(designed);
+    widget.setText(wholeCharacters(designed, caption, room.width()));
+  }
+}
+
+// A button's caption is fitted whole into the button's frame.
+void showCaption(QPushButton& widget, const CommandButton& button) {
+  const QString caption = text(button.caption());
+  QStyleOptionButton option;
+  option.initFrom(&widget);
+  option.text = caption;
+  const QRect room =
+      widget.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &widget);
+  widget.setFont(fittedFont(QApplication::font(), caption, room.size(),
+                            Qt::AlignCenter | Qt::TextShowMnemonic));
+  widget.setText(caption);
+  widget.setAccessibleName(caption);
+}
+
+void styleLabel(QLabel& widget, const Label& label) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, color(label.foreColor()));
   palette.setColor(QPalette::Window, color(label.backColor()));
@@ -42,6 +78,7 @@ void styleLabel(QLabel& widget, const Label& label) {
   widget.setAutoFillBackground(!label.transparent());
   widget.setAlignment(alignment(label.align()) | Qt::AlignTop);
   widget.setWordWrap(label.wordWrap());
+  showCaption(widget, label);
 }
 
 void styleTextBox(QLineEdit& widget, const TextBox& box) {
@@ -113,18 +150,20 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
         widget->setEnabled(control.enabled());
       }
       break;
-    case Prop::geometry:
+    case Prop::geometry: {
+      const QSize before = widget->size();
       widget->setGeometry(control.kind() == Kind::line
                               ? LineWidget::bounds(static_cast<Line&>(control))
                               : pixelRect(control.rect()));
+      // A caption is fitted to its control's size.
+      if (widget->size() != before) updateWidget(widget, control, Prop::caption);
       break;
+    }
     case Prop::caption:
       if (control.kind() == Kind::label) {
-        static_cast<QLabel*>(widget)->setText(text(static_cast<Label&>(control).caption()));
+        showCaption(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
       } else if (control.kind() == Kind::button) {
-        const QString caption = text(static_cast<CommandButton&>(control).caption());
-        static_cast<QPushButton*>(widget)->setText(caption);
-        widget->setAccessibleName(caption);
+        showCaption(*static_cast<QPushButton*>(widget), static_cast<CommandButton&>(control));
       }
       break;
     case Prop::text:

@@ -40,8 +40,13 @@ TEST_F(PetView, TheGrowingPetWindowMovesUpToStayOnItsScreen) {
   const QRect area = window().screen()->availableGeometry();
   change([&] { pet().setTop(forms::qt::twips(area.bottom() - 300)); });
   change([&] { pet().setHeight(zvrkotin::pet::tallHeight); });
-  EXPECT_LE(window().frameGeometry().bottom(), area.bottom());
-  EXPECT_GE(window().frameGeometry().top(), area.top());
+  const QRect frame = window().frameGeometry();
+  if (frame.height() <= area.height()) {
+    EXPECT_LE(frame.bottom(), area.bottom());
+    EXPECT_GE(frame.top(), area.top());
+  } else {
+    EXPECT_EQ(frame.top(), area.top()) << "too tall for the screen: its top stays on it";
+  }
   // The model follows the move, and the window keeps its size.
   EXPECT_EQ(forms::qt::pixels(pet().top()), window().pos().y());
   EXPECT_EQ(window().height(), 403 + 19);
