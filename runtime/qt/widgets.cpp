@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "runtime/qt/artscale.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 
@@ -46,15 +47,21 @@ const QPixmap& ImageWidget::pixmap() const {
 
 void ImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // No smoothing when art is enlarged: a pixel of the art stays a block of whole device pixels.
-  // A picture shrunk into a smaller frame (the habitat thumbnails) is smoothed instead, since
+  // No smoothing when art is enlarged by a whole factor: a pixel of the art stays a block of whole
+  // device pixels; by any other factor every pixel is made the same size (see artscale.h). A
+  // picture shrunk into a smaller frame (the habitat thumbnails) is smoothed instead, since
   // dropping whole rows and columns would stripe it.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QPixmap& art = pixmap();
   if (!art.isNull()) {
-    if (image_.stretch()) {
-      const QSizeF shown = QSizeF(size()) * devicePixelRatioF();
-      const bool shrunk = shown.width() < art.width() || shown.height() < art.height();
+    const qreal scale = devicePixelRatioF();
+    const QSizeF shown = image_.stretch() ? QSizeF(size()) : QSizeF(art.size());
+    const QPixmap even = evenlyEnlarged(art, (shown * scale).toSize(), scale);
+    if (!even.isNull()) {
+      painter.drawPixmap(0, 0, even);
+    } else if (image_.stretch()) {
+      const bool shrunk =
+          shown.width() * scale < art.width() || shown.height() * scale < art.height();
       painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
       painter.drawPixmap(rect(), art);
     } else {
@@ -148,7 +155,10 @@ void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(rect(), color_);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  if (picture_.isNull()) return;
+  const qreal scale = devicePixelRatioF();
+  const QPixmap even = evenlyEnlarged(picture_, picture_.size() * scale, scale);
+  painter.drawPixmap(0, 0, even.isNull() ? picture_ : even);
 }
 
 }  // namespace forms::qt
