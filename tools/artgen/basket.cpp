@@ -18,15 +18,16 @@ QImage court() {
                 pal::kMetalLight, pal::kMetalDark, 0));
   put(img, part(mask(250, 300, [](Pen& q) { q.rect(108, 240, 34, 12, pal::kWhite); }),
                 pal::kMetalDark, pal::kMetal, 0xff4c5460, 2));
-  // Backboard with its target square right above the rim.
+  // Backboard with its target square right above the rim. The score labels stand on the board
+  // (x 85 to 166, y 56 to 84), so the square keeps below them and their area stays plain.
   put(img, part(mask(250, 300, [](Pen& q) { q.rect(81, 40, 89, 60, pal::kWhite); }), pal::kWhite,
                 pal::kWhite, pal::kSheetShade, 2));
   p.rect(84, 43, 83, 54, pal::kSheet);
   p.rect(84, 43, 83, 1, pal::kWhite);
   for (int t = 0; t < 2; ++t) {
-    p.rect(105 + t, 66 + t, 40 - 2 * t, 1, pal::kSignRed);
-    p.rect(105 + t, 66 + t, 1, 30 - t, pal::kSignRed);
-    p.rect(144 - t, 66 + t, 1, 30 - t, pal::kSignRed);
+    p.rect(110 + t, 86 + t, 30 - 2 * t, 1, pal::kSignRed);
+    p.rect(110 + t, 86 + t, 1, 12 - t, pal::kSignRed);
+    p.rect(139 - t, 86 + t, 1, 12 - t, pal::kSignRed);
   }
   return img;
 }
