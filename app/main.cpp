@@ -4,9 +4,11 @@
 #include <iostream>
 #include <optional>
 
+#include "app/attention.h"
 #include "app/cmdline.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
+#include "app/platform.h"
 #include "app/session.h"
 #include "app/settings.h"
 #include "game/game.h"
@@ -29,7 +31,7 @@ int main(int argc, char* argv[]) {
       return zvrkotin::handOverToRunningGame(*lock);
     }
   }
-
+  zvrkotin::app::choosePlatform(argc, argv);
   QApplication app(argc, argv);
   // Qt has set the process locale from the environment by now; captions follow its separator.
   forms::useProcessLocale();
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
+  zvrkotin::app::askForAttention(view, game.pet());
   view.clock().rearm();
   return app.exec();
 }

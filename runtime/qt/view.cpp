@@ -30,6 +30,17 @@ void View::dispatch(const std::function<void()>& event) {
   clock_.rearm();
 }
 
+void View::watch(const Control& control, std::function<void(Prop what)> react) {
+  watches_.insert(&control, std::move(react));
+}
+
+void View::changed(const Control& control, Prop what) const {
+  for (auto it = watches_.constFind(&control); it != watches_.constEnd() && it.key() == &control;
+       ++it) {
+    it.value()(what);
+  }
+}
+
 void View::formCreated(Form& form) {
   FormWindow* owner = form.design().owned ? main_.data() : nullptr;
   auto* window = new FormWindow(*this, form, owner);
@@ -48,6 +59,7 @@ void View::formHidden(Form& form) {
 }
 
 void View::formDestroyed(Form& form) {
+  for (const Control* control : form.controls()) watches_.remove(control);
   FormWindow* window = windows_.take(&form);
   if (!window) return;
   window->detach();

@@ -28,6 +28,12 @@ class View : private ApplicationObserver {
   // Runs one input event of the player through the program, then re-arms the clock.
   void dispatch(const std::function<void()>& event);
 
+  // Calls REACT after each change of a property of CONTROL, once the window shows it: for what the
+  // desktop is told beside the window (such as a window asking for attention). The watch ends
+  // when the control's window is unloaded.
+  void watch(const Control& control, std::function<void(Prop what)> react);
+  void changed(const Control& control, Prop what) const;
+
  private:
   void formCreated(Form& form) override;
   void formShown(Form& form) override;
@@ -40,6 +46,7 @@ class View : private ApplicationObserver {
   // An owned window goes with its owner when Qt deletes that one, hence the guarded pointers.
   QHash<const Form*, QPointer<FormWindow>> windows_;
   QPointer<FormWindow> main_;
+  QMultiHash<const Control*, std::function<void(Prop)>> watches_;
 };
 
 }  // namespace forms::qt

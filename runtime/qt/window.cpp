@@ -304,6 +304,7 @@ void FormWindow::controlChanged(Control& control, Prop what) {
       named->setAccessibleName(caption);
     }
   }
+  view_.changed(control, what);
 }
 
 void FormWindow::formChanged(Form& form, Prop what) {

@@ -1,0 +1,20 @@
+#include "app/attention.h"
+
+#include <QApplication>
+
+#include "pet/pet.h"
+#include "runtime/qt/view.h"
+
+namespace zvrkotin::app {
+
+void askForAttention(forms::qt::View& view, pet& main) {
+  view.watch(main.problem, [&view, &main](forms::Prop what) {
+    if (what != forms::Prop::visible || !main.problem.visible()) return;
+    QWidget* window = view.window(main);
+    if (window && (window->isMinimized() || !window->isActiveWindow())) {
+      QApplication::alert(window);
+    }
+  });
+}
+
+}  // namespace zvrkotin::app
