@@ -1,12 +1,17 @@
 #!/bin/sh
 # Screenshots of every window of the real game for the README, taken on a virtual X server:
 # each from a save file of its own, reached as a player reaches it (clicks and the keyboard).
-# Usage: xvfb-run -s "-screen 0 1024x768x24" scripts/screenshots.sh GAME OUTDIR [SCALE]
-# With SCALE 2 or 3 only the main window is taken, as screenshot-main-<SCALE>x.png.
+# Usage: xvfb-run -s "-screen 0 1920x1080x24" scripts/screenshots.sh GAME OUTDIR [SCALE [WINDOWS]]
+# At SCALE 1 the files are screenshot-NAME.png, at another scale screenshot-NAME-<SCALE>x.png.
+# WINDOWS limits the shots to those named (main tall naming rip freset pozadina pomoc about
+# basket); all by default.
 set -eu
 game=$(realpath "$1")
 out=$(realpath "$2")
 scale=${3:-1}
+windows=${4:-main tall naming rip freset pozadina pomoc about basket}
+suffix=""
+[ "$scale" = 1 ] || suffix="-${scale}x"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_SCALE_FACTOR="$scale"
@@ -44,14 +49,23 @@ other() {
   exit 1
 }
 
+wanted() {
+  case " $windows " in *" $1 "*) return 0 ;; esac
+  return 1
+}
+
+# A screenshot of window $1 as screenshot-$2.png (or its scaled name).
 shoot() {
   sleep 1
-  import -window "$1" "$out/$2"
-  echo "$out/$2"
+  import -window "$1" "$out/screenshot-$2$suffix.png"
+  echo "$out/screenshot-$2$suffix.png"
 }
 
 # Clicks in logical pixels of the main window (its menu bar is 19 pixels tall).
-click() { xdotool mousemove --window "$main" $(($1 * scale)) $(($2 * scale)) click 1; }
+click() {
+  xdotool mousemove --window "$main" $(awk -v s="$scale" -v x="$1" -v y="$2" \
+    'BEGIN { printf "%d %d", x * s + 0.5, y * s + 0.5 }') click 1
+}
 # Opens a menu command by the keyboard: Alt, then RIGHTS entries to the right, then DOWNS items
 # down.
 menu() {
@@ -62,53 +76,65 @@ menu() {
   xdotool key Return
 }
 
-if [ "$scale" != 1 ]; then
-  save 2295 2000 1800 2100 1500 3500 ''
+save 2295 2000 1800 2100 1500 3500 ''
+if wanted main || wanted pozadina; then
   start
-  shoot "$main" "screenshot-main-${scale}x.png"
+  wanted main && shoot "$main" main
+  if wanted pozadina; then
+    menu 1 0 # Opcije > Odabir stanista
+    shoot "$(other)" pozadina
+  fi
   stop
-  exit 0
 fi
 
-save 2295 2000 1800 2100 1500 3500 ''
-start
-shoot "$main" screenshot-main.png
-menu 1 0 # Opcije > Odabir stanista
-shoot "$(other)" screenshot-pozadina.png
-stop
+if wanted pomoc; then
+  start
+  menu 2 0 # Pomoc > Koriscenje
+  shoot "$(other)" pomoc
+  stop
+fi
 
-start
-menu 2 0 # Pomoc > Koriscenje
-shoot "$(other)" screenshot-pomoc.png
-stop
+if wanted about; then
+  start
+  menu 2 1 # Pomoc > O Autoru
+  shoot "$(other)" about
+  stop
+fi
 
-start
-menu 2 1 # Pomoc > O Autoru
-shoot "$(other)" screenshot-about.png
-stop
+if wanted basket; then
+  start
+  click 88 43 # Igraj se
+  shoot "$(other)" basket
+  stop
+fi
 
-start
-click 88 43 # Igraj se
-shoot "$(other)" screenshot-basket.png
-stop
+# The need panel a few seconds on, when the percentages have left 100.
+if wanted tall; then
+  save 2295 2000 1800 2100 1500 6700 ''
+  start
+  sleep 4
+  shoot "$main" tall
+  stop
+fi
 
-save 2295 2000 1800 2100 1500 6700 ''
-start
-shoot "$main" screenshot-tall.png
-stop
+if wanted freset; then
+  save 2295 2000 1800 2100 1500 3500 tajna
+  start
+  menu 0 1 # Meni > Resetuj
+  shoot "$(other)" freset
+  stop
+fi
 
-save 2295 2000 1800 2100 1500 3500 tajna
-start
-menu 0 1 # Meni > Resetuj
-shoot "$(other)" screenshot-freset.png
-stop
+if wanted rip; then
+  save 50 2000 1800 2100 1500 3500 ''
+  start
+  shoot "$(other)" rip
+  stop
+fi
 
-save 50 2000 1800 2100 1500 3500 ''
-start
-shoot "$(other)" screenshot-rip.png
-stop
-
-: > "$work/Zvrkotin"
-start
-shoot "$main" screenshot-naming.png
-stop
+if wanted naming; then
+  : > "$work/Zvrkotin"
+  start
+  shoot "$main" naming
+  stop
+fi
