@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "basket/basket.h"
-#include "persist/freset.h"
 #include "petview.h"
 #include "windows/about.h"
+#include "windows/freset.h"
 #include "windows/pomoc.h"
 #include "windows/pozadina.h"
 #include "windows/rip.h"
