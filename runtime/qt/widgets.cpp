@@ -1,6 +1,7 @@
 #include "runtime/qt/widgets.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -21,11 +22,15 @@ QPen pixelPen(const QColor& color) {
 
 constexpr QPointF centre(0.5, 0.5);
 
-// A one-pixel frame just inside the rectangle.
+// A one-pixel frame just inside the rectangle, as four one-pixel strips: the very pixels that the
+// pixel pen strokes at any scale, filled without building a path (the scene's frame is redrawn
+// wherever the pet crosses it).
 void drawFrame(QPainter& painter, const QRect& rect, const QColor& color) {
-  painter.setPen(pixelPen(color));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+  const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+  painter.fillRect(QRectF(x, y, w, 1), color);
+  painter.fillRect(QRectF(x, y + h - 1, w, 1), color);
+  painter.fillRect(QRectF(x, y + 1, 1, h - 2), color);
+  painter.fillRect(QRectF(x + w - 1, y + 1, 1, h - 2), color);
 }
 
 }  // namespace
@@ -45,7 +50,18 @@ const QPixmap& ImageWidget::pixmap() const {
   return pixmap_;
 }
 
+bool ImageWidget::coversItself() const {
+  const QPixmap& art = pixmap();
+  if (art.isNull() || art.hasAlphaChannel()) return false;
+  return image_.stretch() || (art.width() >= width() && art.height() >= height());
+}
+
 void ImageWidget::paintEvent(QPaintEvent*) {
+  // A picture without transparency that fills the control hides whatever lies beneath it, which
+  // then need not be painted (the window's background under the scene, at every step of the pet).
+  if (const bool opaque = coversItself(); opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  }
   QPainter painter(this);
   // No smoothing when art is enlarged by a whole factor: a pixel of the art stays a block of whole
   // device pixels; by any other factor every pixel is made the same size (see artscale.h). A
@@ -120,7 +136,13 @@ double ShapeWidget::percent() const {
   return shape_.width() * 100.0 / track_->width();
 }
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
+void ShapeWidget::paintEvent(QPaintEvent* event) {
+  // An outline is all an unfilled shape draws: a repaint of what lies inside it (the pet walking
+  // in the scene's frame) leaves the outline as it is. Two pixels of margin keep the outline's
+  // blocks whole at fractional scales.
+  if (!shape_.filled() && rect().adjusted(2, 2, -2, -2).contains(event->region().boundingRect())) {
+    return;
+  }
   QPainter painter(this);
   if (shape_.filled()) painter.fillRect(rect(), color(shape_.fillColor()));
   drawFrame(painter, rect(), color(shape_.borderColor()));

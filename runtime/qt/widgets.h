@@ -18,6 +18,8 @@ class ImageWidget : public QWidget {
   // lie outside the window and are never painted, cost neither time at start nor memory.
   void pictureChanged();
   const QPixmap& pixmap() const;
+  // The picture paints every pixel of the control: it has no transparency and fills it.
+  bool coversItself() const;
 
   // A picture that takes clicks also takes the keyboard focus, and Space clicks it.
   void setActivation(std::function<void()> activate);
