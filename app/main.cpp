@@ -16,6 +16,7 @@
 #include "persist/savefile.h"
 #include "runtime/convert.h"
 #include "runtime/qt/look.h"
+#include "runtime/qt/platform.h"
 #include "runtime/qt/view.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     }
   }
   zvrkotin::app::choosePlatform(argc, argv);
+  forms::qt::configurePlatform();
   QApplication app(argc, argv);
   // Qt has set the process locale from the environment by now; captions follow its separator.
   forms::useProcessLocale();

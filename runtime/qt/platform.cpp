@@ -1,0 +1,17 @@
+#include "runtime/qt/platform.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace forms::qt {
+
+void configurePlatform() {
+  // The window's pixels go to the X server inside the request instead of through shared memory.
+  // The game's updates are a few thousand pixels, and with shared memory Qt waits for the server
+  // to have read the last update before it paints the next one: a round trip, and two more
+  // wake-ups of the process, at every step of the walking pet.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
+}  // namespace forms::qt
