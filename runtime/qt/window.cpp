@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "runtime/application.h"
@@ -77,6 +78,7 @@ void FormWindow::detach() {
   controlOf_.clear();
   labelled_.clear();
   actions_.clear();
+  unseenPictures_.clear();
 }
 
 void FormWindow::buildControls() {
@@ -237,6 +239,26 @@ void FormWindow::showForm() {
   show();
   raise();
   activateWindow();
+  if (QWindow* handle = windowHandle(); handle && !watchingExposure_) {
+    handle->installEventFilter(this);
+    watchingExposure_ = true;
+  }
+}
+
+void FormWindow::exposureChanged(bool exposed) {
+  // Nothing is drawn while the window cannot be seen (unmapped, minimised, on another desktop),
+  // and the pictures do not even move; the first sight of the window again brings them up to date
+  // and repaints it whole, once.
+  if (exposed == updatesEnabled()) return;
+  if (exposed) {
+    for (Control* control : std::as_const(unseenPictures_)) {
+      QWidget* widget = widgets_.value(control);
+      updateWidget(widget, *control, Prop::geometry);
+      updateWidget(widget, *control, Prop::picture);
+    }
+    unseenPictures_.clear();
+  }
+  setUpdatesEnabled(exposed);
 }
 
 // A window placed by the game keeps its place and the others open centred, on the screen of the
@@ -295,6 +317,11 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   const bool leaving = (what == Prop::visible && !control.visible()) ||
                        (what == Prop::enabled && !control.enabled());
   if (leaving) focus_.leaving(widget);
+  if (!updatesEnabled() && control.kind() == Kind::image &&
+      (what == Prop::geometry || what == Prop::picture)) {
+    unseenPictures_.insert(&control);
+    return;
+  }
   updateWidget(widget, control, what);
   if (what == Prop::visible || what == Prop::enabled) focus_.returning(widget);
   if (what == Prop::geometry) meterChanged(widget);
@@ -366,6 +393,11 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window system tells the window, before its widgets hear of it, whether it can be seen.
+  if (event->type() == QEvent::Expose && watched == windowHandle()) {
+    exposureChanged(windowHandle()->isExposed());
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* widget = static_cast<QWidget*>(watched);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <vector>
 
@@ -58,6 +59,7 @@ class FormWindow : public QWidget, private FormObserver {
   void keepOnScreen();
   void applyBackground();
   void applyCaption();
+  void exposureChanged(bool exposed);
 
   View& view_;
   Form* form_;
@@ -69,7 +71,9 @@ class FormWindow : public QWidget, private FormObserver {
   QMultiHash<const Label*, QWidget*> labelled_;  // the widgets each label names
   std::vector<QWidget*> tabOrder_;
   FocusKeeper focus_{nullptr};
+  QSet<Control*> unseenPictures_;  // moved or changed while the window could not be seen
   bool placed_ = false;
+  bool watchingExposure_ = false;
 };
 
 }  // namespace forms::qt
