@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "runtime/qt/cached.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 #include "runtime/qt/textfit.h"
@@ -105,13 +106,13 @@ QWidget* make(Control& control, QWidget* client) {
       return widget;
     }
     case Kind::button: {
-      auto* widget = new QPushButton(client);
+      auto* widget = new Cached<QPushButton>(client);
       // Enter clicks it (see FormWindow); this shows it and tells screen readers so.
       widget->setDefault(static_cast<CommandButton&>(control).isDefault());
       return widget;
     }
     case Kind::textBox: {
-      auto* widget = new QLineEdit(client);
+      auto* widget = new Cached<QLineEdit>(client);
       styleTextBox(*widget, static_cast<TextBox&>(control));
       return widget;
     }
@@ -189,6 +190,11 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
       break;
     case Prop::zorder:
       break;  // the window restacks all its controls
+  }
+  // A text box or a button whose text, caption, state or style the view has just set is drawn
+  // afresh; one that only moved looks the same.
+  if (what != Prop::geometry && what != Prop::zorder) {
+    if (auto* cached = dynamic_cast<LookCache*>(widget)) cached->lookChanged();
   }
 }
 
