@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include "runtime/qt/cached.h"
+#include "runtime/qt/caret.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 #include "runtime/qt/textfit.h"
@@ -113,6 +114,7 @@ QWidget* make(Control& control, QWidget* client) {
     }
     case Kind::textBox: {
       auto* widget = new Cached<QLineEdit>(client);
+      CaretRest::shared().watch(widget);
       styleTextBox(*widget, static_cast<TextBox&>(control));
       return widget;
     }
