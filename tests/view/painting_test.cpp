@@ -1,0 +1,142 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdlib>
+
+#include "petview.h"
+#include "runtime/qt/cached.h"
+#include "runtime/qt/widgets.h"
+
+namespace {
+
+using forms::qt::Cached;
+
+// The client area as the screen shows it.
+QImage shot(QWidget* client) {
+  return client->grab().toImage();
+}
+
+// The pixels of two equal-sized pictures that differ by more than rounding: a picture composed over
+// its background differs from the same drawing made straight onto it by at most one or two levels,
+// in the smoothed corners of a frame.
+int unlike(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      const int most = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                 std::abs(p.blue() - q.blue())});
+      count += most > 2;
+    }
+  }
+  return count;
+}
+
+// Paints the client area, with the events of the window handled in between (its activation, the
+// polish of its controls), until every control that keeps a picture of its look has taken it.
+QImage settle(QWidget* client) {
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::processEvents();
+    shot(client);
+  }
+  return shot(client);
+}
+
+class Painting : public PetView {
+ protected:
+  void SetUp() override {
+    PetView::SetUp();
+    window().show();
+    // The pet stands under the password box and the OK button of the naming entry.
+    change([&] { pet().Image1.setLeft(1800); });
+  }
+  Cached<QLineEdit>* box() { return dynamic_cast<Cached<QLineEdit>*>(widget(pet().passwd)); }
+  Cached<QPushButton>* ok() { return dynamic_cast<Cached<QPushButton>*>(widget(pet().ime2)); }
+};
+
+TEST_F(Painting, TheNamingEntryLooksTheSameFromItsPictureAsDrawnAfresh) {
+  ASSERT_TRUE(box() && ok());
+  const QImage reused = settle(window().client());
+  EXPECT_TRUE(box()->pictured());
+  EXPECT_TRUE(ok()->pictured());
+  box()->lookChanged();
+  ok()->lookChanged();
+  EXPECT_FALSE(box()->pictured());
+  EXPECT_EQ(unlike(reused, shot(window().client())), 0);
+  // The pet walks on beneath: the same pictures, and the same look as drawing everything anew.
+  settle(window().client());
+  change([&] { pet().Image1.setLeft(1770); });
+  const QImage walked = shot(window().client());
+  EXPECT_TRUE(box()->pictured());
+  box()->lookChanged();
+  ok()->lookChanged();
+  EXPECT_EQ(unlike(shot(window().client()), walked), 0);
+}
+
+TEST_F(Painting, TheControlsOwnChangesAreDrawnDespiteTheirPictures) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"typing", [&] { QTest::keyClicks(box(), "tajna"); }},
+      {"the focus", [&] { box()->setFocus(); }},
+      {"a new text from the game", [&] { change([&] { pet().passwd.setText("x"); }); }},
+      {"a new caption from the game", [&] { change([&] { pet().ime2.setCaption("Da"); }); }},
+      {"disabling", [&] { change([&] { pet().ime2.setEnabled(false); }); }},
+  };
+  for (const Case& c : cases) {
+    const QImage before = settle(window().client());
+    ASSERT_TRUE(box()->pictured() && ok()->pictured()) << c.what;
+    c.act();
+    const QImage after = shot(window().client());
+    EXPECT_GT(unlike(after, before), 0) << c.what;
+    // What shows is the control's new look, as drawn afresh.
+    box()->lookChanged();
+    ok()->lookChanged();
+    EXPECT_EQ(unlike(shot(window().client()), after), 0) << c.what;
+  }
+}
+
+TEST_F(Painting, TypingSetsTheRestingCaretBlinking) {
+  const int blink = QApplication::cursorFlashTime();
+  ASSERT_GT(blink, 0);
+  QApplication::setCursorFlashTime(0);  // as after ten seconds without a key
+  QTest::keyClick(box(), Qt::Key_End);
+  EXPECT_EQ(QApplication::cursorFlashTime(), blink);
+}
+
+TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
+  auto* scene = dynamic_cast<forms::qt::ImageWidget*>(widget(pet().poz));
+  auto* sprite = dynamic_cast<forms::qt::ImageWidget*>(widget(pet().Image1));
+  ASSERT_TRUE(scene && sprite);
+  shot(window().client());
+  EXPECT_TRUE(scene->coversItself());
+  EXPECT_TRUE(scene->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_FALSE(sprite->coversItself());  // the walking pet is cut out of its background
+  EXPECT_FALSE(sprite->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
+  QWindow* handle = window().windowHandle();
+  ASSERT_TRUE(handle);
+  const QRect shown = widget(pet().Image1)->geometry();
+  // Unmapped, as a minimised window or one on another desktop is.
+  handle->hide();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(handle->isExposed());
+  EXPECT_FALSE(window().updatesEnabled());
+  change([&] { pet().Image1.setLeft(600); });
+  EXPECT_EQ(widget(pet().Image1)->geometry(), shown);
+  handle->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(handle->isExposed());
+  EXPECT_TRUE(window().updatesEnabled());
+  EXPECT_EQ(widget(pet().Image1)->geometry().x(), 40);
+}
+
+}  // namespace
