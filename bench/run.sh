@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and its benchmarks in Release (build-bench/) and prints each performance figure
 # beside its target. The windowed figures come from a private Xvfb server, next to a plain Qt
-# window doing the same kind of work in the same run; they are medians of several runs.
+# window doing the same kind of work in the same run; they are medians of several runs, judged by
+# their ratio to the plain window. Wake-ups are set beside the instants at which the game's timers
+# fall due.
 # Usage: bench/run.sh
 #   IDLE_RUNS=3 IDLE_SECONDS=60 STARTUP_RUNS=9 FIDELITY_SECONDS=60 (3600 for the hour-long check)
 set -euo pipefail
@@ -36,26 +38,38 @@ check() { awk "BEGIN { exit !($1) }" && echo ok || echo MISSED; }
 
 echo "Measuring on $(nproc) cores, Xvfb $DISPLAY, $(date -u '+%Y-%m-%d %H:%M UTC')."
 
-echo "Idle: $idle_runs runs of $idle_seconds s, the game and the plain window side by side..."
+echo "Idle: $idle_runs runs of $idle_seconds s in each state, the game and the plain window side by side..."
 results=$XDG_RUNTIME_DIR/results
 mkdir "$results"
-# The game as it lives for hours: a named pet walking. Beside it, once more with the naming entry
-# of a first start on screen, which the walking pet passes under.
+# The game as it lives for hours: a named pet walking. Beside it, the naming entry of a first start
+# on screen, which the walking pet passes under, and the named pet's window unmapped (minimised, or
+# on another desktop). The plain window runs beside each, in the same state.
 for run in $(seq "$idle_runs"); do
-  SAVE=$PWD/bench/named.save bench/idle.sh "$idle_seconds" "$game" > "$results/game$run" &
-  game_idle=$!
-  bench/idle.sh "$idle_seconds" "$plain" > "$results/plain$run"
-  wait "$game_idle"
-  bench/idle.sh "$idle_seconds" "$game" > "$results/naming$run" &
-  game_idle=$!
-  bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-again$run"
-  wait "$game_idle"
+  for state in named naming unmapped; do
+    save=$PWD/bench/named.save unmap=""
+    [ "$state" != naming ] || save=""
+    [ "$state" != unmapped ] || unmap=1
+    SAVE=$save UNMAP=$unmap bench/idle.sh "$idle_seconds" "$game" > "$results/game-$state$run" &
+    game_idle=$!
+    UNMAP=$unmap bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-$state$run"
+    wait "$game_idle"
+  done
 done
-game_cpu=$(cat "$results"/game* | cut -d' ' -f1 | median)
-game_rss=$(cat "$results"/game* | cut -d' ' -f2 | median)
-naming_cpu=$(cat "$results"/naming* | cut -d' ' -f1 | median)
-plain_cpu=$(cat "$results"/plain* | cut -d' ' -f1 | median)
-plain_rss=$(cat "$results"/plain* | cut -d' ' -f2 | median)
+# column N of the runs of PROGRAM in STATE, their median
+figure() { cat "$results/$1-$2"* | cut -d' ' -f"$3" | median; }
+
+# The fewest wake-ups the game can have: the instants a second at which its timers fall due, on
+# the virtual clock over the same stretch of play. An unmapped window keeps the same timers.
+# The unmapped window is sampled from a second later (idle.sh).
+due_instants() {  # SAVE|"" SETTLE_MS
+  local dir
+  dir=$(mktemp -d -p "$XDG_RUNTIME_DIR")
+  if [ -n "$1" ]; then cp "$1" "$dir/Zvrkotin"; else : > "$dir/Zvrkotin"; fi
+  (cd "$dir" && "$tools/dueinstants" "$idle_seconds" "$2")
+}
+due_named=$(due_instants "$PWD/bench/named.save" 3000)
+due_naming=$(due_instants "" 3000)
+due_unmapped=$(due_instants "$PWD/bench/named.save" 4000)
 
 echo "Start-up: $startup_runs runs each, after one to warm the cache..."
 (cd "$results" && : > Zvrkotin && "$tools/mapwatch" "$game" && "$tools/mapwatch" "$plain") > /dev/null
@@ -76,15 +90,35 @@ echo "Headless: a day of virtual play..."
 headless_ms=$(sed -n 's/.*"cpu_time": \([0-9.e+]*\).*/\1/p' "$results/headless.json" | head -n 1)
 
 echo
+echo "Load at the end: $(uptime | sed 's/.*load average/load average/')"
+echo
+# The idle figures are judged by their ratio to the plain window measured beside them.
 row "Figure" "Game" "Plain" "Ratio" "Target" ""
-row "Idle CPU, % of one core" "$game_cpu" "$plain_cpu" "$(ratio "$game_cpu" "$plain_cpu")" \
-  "<= 0.6" "$(check "$game_cpu <= 0.6")"
-row "  the same, naming entry shown" "$naming_cpu" "$plain_cpu" \
-  "$(ratio "$naming_cpu" "$plain_cpu")" "<= 0.6" "$(check "$naming_cpu <= 0.6")"
-row "Idle resident memory, MiB" "$game_rss" "$plain_rss" "$(ratio "$game_rss" "$plain_rss")" \
-  "<= 33" "$(check "$game_rss <= 33")"
-row "Start-up to mapped window, ms" "$game_start" "$plain_start" \
-  "$(ratio "$game_start" "$plain_start")" "<= 50" "$(check "$game_start <= 50")"
+compare() {  # FIGURE GAME PLAIN MAX-RATIO
+  local r
+  r=$(ratio "$2" "$3")
+  row "$1" "$2" "$3" "$r" "<= $4" "$(check "$r <= $4")"
+}
+compare "Idle CPU, named pet walking, % of a core" "$(figure game named 1)" \
+  "$(figure plain named 1)" 0.40
+compare "  the naming entry shown" "$(figure game naming 1)" "$(figure plain naming 1)" 0.50
+compare "  its window unmapped" "$(figure game unmapped 1)" "$(figure plain unmapped 1)" 0.30
+compare "Idle resident memory, MiB" "$(figure game named 2)" "$(figure plain named 2)" 1.05
+compare "Start-up to mapped window, ms" "$game_start" "$plain_start" 1.00
+echo
+# Wake-ups beside the instants at which the game's timers fall due: never fewer, and not many more.
+row "Wake-ups a second (plain window)" "Game" "Due" "Ratio" "Target" ""
+wake() {  # STATE LABEL DUE
+  local woken r
+  woken=$(figure game "$1" 3)
+  r=$(ratio "$woken" "$3")
+  row "  $2 ($(figure plain "$1" 3))" "$woken" "$3" "$r" "<= 1.3" "$(check "$r <= 1.3")"
+}
+wake named "named pet walking" "$due_named"
+wake naming "naming entry shown" "$due_naming"
+wake unmapped "window unmapped" "$due_unmapped"
+echo
+row "Figure" "Game" "" "" "Target" ""
 late=$(value need_late_max_ms)
 row "Need ticks, latest vs schedule, ms" "$late" "" "" "<= 2" "$(check "$late <= 2")"
 early=$(value need_early_max_ms)
