@@ -3,10 +3,10 @@
 # Usage: scripts/install-deps.sh [run|test|fuzz|package]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libsodium-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool
-             x11-utils imagemagick desktop-file-utils libxcb1-dev openbox xclip)
+             x11-utils imagemagick desktop-file-utils openbox xclip)
   # The comma-locale scenario and the round trip compile their locales from the C library's
   # locale definitions.
   packages+=(locales)

@@ -13,6 +13,7 @@
 #include "runtime/application.h"
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/controlview.h"
+#include "runtime/qt/cover.h"
 #include "runtime/qt/menus.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
@@ -63,6 +64,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
 }
 
 FormWindow::~FormWindow() {
+  if (watchingSight_) CoverWatch::shared().forget(this);
   detach();
 }
 
@@ -239,18 +241,23 @@ void FormWindow::showForm() {
   show();
   raise();
   activateWindow();
-  if (QWindow* handle = windowHandle(); handle && !watchingExposure_) {
+  if (QWindow* handle = windowHandle(); handle && !watchingSight_) {
     handle->installEventFilter(this);
-    watchingExposure_ = true;
+    CoverWatch::shared().watch(this, [this](bool covered) {
+      covered_ = covered;
+      sightChanged();
+    });
+    watchingSight_ = true;
   }
 }
 
-void FormWindow::exposureChanged(bool exposed) {
-  // Nothing is drawn while the window cannot be seen (unmapped, minimised, on another desktop),
-  // and the pictures do not even move; the first sight of the window again brings them up to date
-  // and repaints it whole, once.
-  if (exposed == updatesEnabled()) return;
-  if (exposed) {
+void FormWindow::sightChanged() {
+  // Nothing is drawn while the window cannot be seen (unmapped, minimised, on another desktop,
+  // covered whole by other windows), and the pictures do not even move; the first sight of the
+  // window again brings them up to date and repaints it whole, once.
+  const bool seen = windowHandle() && windowHandle()->isExposed() && !covered_;
+  if (seen == updatesEnabled()) return;
+  if (seen) {
     for (Control* control : std::as_const(unseenPictures_)) {
       QWidget* widget = widgets_.value(control);
       updateWidget(widget, *control, Prop::geometry);
@@ -258,7 +265,7 @@ void FormWindow::exposureChanged(bool exposed) {
     }
     unseenPictures_.clear();
   }
-  setUpdatesEnabled(exposed);
+  setUpdatesEnabled(seen);
 }
 
 // A window placed by the game keeps its place and the others open centred, on the screen of the
@@ -395,7 +402,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window system tells the window, before its widgets hear of it, whether it can be seen.
   if (event->type() == QEvent::Expose && watched == windowHandle()) {
-    exposureChanged(windowHandle()->isExposed());
+    sightChanged();
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {

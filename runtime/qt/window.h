@@ -59,7 +59,7 @@ class FormWindow : public QWidget, private FormObserver {
   void keepOnScreen();
   void applyBackground();
   void applyCaption();
-  void exposureChanged(bool exposed);
+  void sightChanged();
 
   View& view_;
   Form* form_;
@@ -73,7 +73,8 @@ class FormWindow : public QWidget, private FormObserver {
   FocusKeeper focus_{nullptr};
   QSet<Control*> unseenPictures_;  // moved or changed while the window could not be seen
   bool placed_ = false;
-  bool watchingExposure_ = false;
+  bool watchingSight_ = false;
+  bool covered_ = false;  // by other windows, whole
 };
 
 }  // namespace forms::qt
