@@ -401,8 +401,8 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window system tells the window, before its widgets hear of it, whether it can be seen.
-  if (event->type() == QEvent::Expose && watched == windowHandle()) {
-    sightChanged();
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose) sightChanged();
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
