@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 #include <type_traits>
 
 namespace forms::qt {
@@ -63,6 +64,12 @@ class Cached : public Base, public LookCache {
   }
 
   void paintEvent(QPaintEvent* event) override {
+    // At a fractional scale a control lies across device pixels, where a copied picture would
+    // not fall on the same ones: it is always drawn there.
+    if (this->devicePixelRatioF() != std::round(this->devicePixelRatioF())) {
+      Base::paintEvent(event);
+      return;
+    }
     if (state_ == State::pictured && !taking_) {
       QPainter(this).drawPixmap(0, 0, picture_);
       return;

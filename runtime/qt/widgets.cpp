@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <cmath>
 
 #include "runtime/qt/artscale.h"
 #include "runtime/qt/metrics.h"
@@ -53,6 +54,9 @@ const QPixmap& ImageWidget::pixmap() const {
 bool ImageWidget::coversItself() const {
   const QPixmap& art = pixmap();
   if (art.isNull() || art.hasAlphaChannel()) return false;
+  // At a fractional scale the evenly enlarged art may fall a device pixel short of the edge.
+  const qreal scale = devicePixelRatioF();
+  if (scale != std::round(scale)) return false;
   return image_.stretch() || (art.width() >= width() && art.height() >= height());
 }
 

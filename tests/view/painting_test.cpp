@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "petview.h"
@@ -48,6 +49,11 @@ QImage settle(QWidget* client) {
 
 class Painting : public PetView {
  protected:
+  // Pictures are reused, and marked opaque, at whole scales only.
+  bool wholeScale() {
+    const qreal scale = window().devicePixelRatioF();
+    return scale == std::round(scale);
+  }
   void SetUp() override {
     PetView::SetUp();
     window().show();
@@ -61,8 +67,8 @@ class Painting : public PetView {
 TEST_F(Painting, TheNamingEntryLooksTheSameFromItsPictureAsDrawnAfresh) {
   ASSERT_TRUE(box() && ok());
   const QImage reused = settle(window().client());
-  EXPECT_TRUE(box()->pictured());
-  EXPECT_TRUE(ok()->pictured());
+  EXPECT_EQ(box()->pictured(), wholeScale());
+  EXPECT_EQ(ok()->pictured(), wholeScale());
   box()->lookChanged();
   ok()->lookChanged();
   EXPECT_FALSE(box()->pictured());
@@ -71,7 +77,7 @@ TEST_F(Painting, TheNamingEntryLooksTheSameFromItsPictureAsDrawnAfresh) {
   settle(window().client());
   change([&] { pet().Image1.setLeft(1770); });
   const QImage walked = shot(window().client());
-  EXPECT_TRUE(box()->pictured());
+  EXPECT_EQ(box()->pictured(), wholeScale());
   box()->lookChanged();
   ok()->lookChanged();
   EXPECT_EQ(unlike(shot(window().client()), walked), 0);
@@ -91,7 +97,7 @@ TEST_F(Painting, TheControlsOwnChangesAreDrawnDespiteTheirPictures) {
   };
   for (const Case& c : cases) {
     const QImage before = settle(window().client());
-    ASSERT_TRUE(box()->pictured() && ok()->pictured()) << c.what;
+    ASSERT_EQ(box()->pictured() && ok()->pictured(), wholeScale()) << c.what;
     c.act();
     const QImage after = shot(window().client());
     EXPECT_GT(unlike(after, before), 0) << c.what;
@@ -115,8 +121,8 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
   auto* sprite = dynamic_cast<forms::qt::ImageWidget*>(widget(pet().Image1));
   ASSERT_TRUE(scene && sprite);
   shot(window().client());
-  EXPECT_TRUE(scene->coversItself());
-  EXPECT_TRUE(scene->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(scene->coversItself(), wholeScale());
+  EXPECT_EQ(scene->testAttribute(Qt::WA_OpaquePaintEvent), wholeScale());
   EXPECT_FALSE(sprite->coversItself());  // the walking pet is cut out of its background
   EXPECT_FALSE(sprite->testAttribute(Qt::WA_OpaquePaintEvent));
 }
