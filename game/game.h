@@ -64,6 +64,12 @@ class Game : public forms::Application {
   // running game, so that a crash costs only the play since. Throws RuntimeError when it fails.
   void checkpoint();
 
+  // The language the player reads, which the main window's jezik records.
+  forms::Language language() const override;
+
+ protected:
+  void describe(forms::Form& form) override;
+
  private:
   struct Slots;
   std::unique_ptr<Slots> slots_;

@@ -27,6 +27,7 @@ void Application::dispatch(const std::function<void()>& event) {
   }
   --depth_;
   unloadedForms_.clear();
+  if (observer_ && !ended_) observer_->eventEnded();
 }
 
 void Application::end() {
@@ -37,6 +38,7 @@ void Application::end() {
 }
 
 void Application::created(Form& form) {
+  describe(form);
   if (observer_) observer_->formCreated(form);
 }
 

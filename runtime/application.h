@@ -12,7 +12,8 @@
 
 namespace forms {
 
-// The view's interest in the program: windows that come and go, and its end.
+// The view's interest in the program: windows that come and go, the end of each event, and the
+// program's end.
 class ApplicationObserver {
  public:
   virtual ~ApplicationObserver() = default;
@@ -20,6 +21,8 @@ class ApplicationObserver {
   virtual void formShown(Form& form) = 0;
   virtual void formHidden(Form& form) = 0;
   virtual void formDestroyed(Form& form) = 0;
+  // A click, a tick or a close has run to its end, with every window it touched.
+  virtual void eventEnded() {}
   virtual void programEnded() = 0;
 };
 
@@ -34,6 +37,9 @@ class Application {
 
   // The window of that name; `load` creates it (running Form_Load) when it is not loaded.
   virtual Form* form(std::string_view name, bool load) = 0;
+
+  // The language the player reads the game in, for the words of screen readers.
+  virtual Language language() const { return Language::serbian; }
 
   // Runs one event (a click, a tick, a close) to completion. A RuntimeError ends the program and
   // is reported; events after the end are ignored.
@@ -53,6 +59,10 @@ class Application {
   void shown(Form& form);
   void hidden(Form& form);
   void unloaded(Form& form, std::unique_ptr<Form> instance);
+
+ protected:
+  // Gives a new window what screen readers get of it (its speech), before its load step runs.
+  virtual void describe(Form& form) { (void)form; }
 
  private:
   Scheduler scheduler_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/picture.h"
+#include "runtime/speech.h"
 
 namespace forms {
 
@@ -83,6 +84,9 @@ class Control {
 
   // A player's click; bound by the window to its handler.
   std::function<void()> onClick;
+
+  // What a screen reader gets of it beyond its caption (see speech.h).
+  ControlSpeech speech;
 
   // Reflection for the script driver: properties by name, as text (numbers with a point).
   virtual bool get(std::string_view property, std::string& value) const;

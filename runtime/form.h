@@ -111,6 +111,9 @@ class Form {
   void setObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* observer() const { return observer_; }
 
+  // What a screen reader gets of the window beyond its captions (see speech.h).
+  FormSpeech speech;
+
   // Called by a FormSlot so that Unload can hand the instance back to it.
   std::function<std::unique_ptr<Form>()> release;
 

@@ -67,6 +67,12 @@ void View::formDestroyed(Form& form) {
   window->deleteLater();
 }
 
+void View::eventEnded() {
+  for (FormWindow* window : std::as_const(windows_)) {
+    if (WindowSpeech* speech = window->speech()) speech->eventEnded();
+  }
+}
+
 void View::programEnded() {
   for (FormWindow* window : std::as_const(windows_)) {
     if (window) window->hide();

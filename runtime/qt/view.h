@@ -39,6 +39,7 @@ class View : private ApplicationObserver {
   void formShown(Form& form) override;
   void formHidden(Form& form) override;
   void formDestroyed(Form& form) override;
+  void eventEnded() override;
   void programEnded() override;
 
   Application& app_;

@@ -60,6 +60,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
   applyBackground();
   applyCaption();
   setWindowIcon(Pictures::shared().icon(form.icon()));
+  speech_ = std::make_unique<WindowSpeech>(*this);
   form.setObserver(this);
 }
 
@@ -75,6 +76,7 @@ QWidget* FormWindow::client() const {
 void FormWindow::detach() {
   if (!form_) return;
   form_->setObserver(nullptr);
+  speech_.reset();
   form_ = nullptr;
   widgets_.clear();
   controlOf_.clear();
@@ -115,7 +117,9 @@ void FormWindow::describe(Control& control, QWidget* widget) {
   }
   auto* shape = dynamic_cast<ShapeWidget*>(widget);
   if (shape) shape->setTrack(trackOf(static_cast<Shape&>(control)));
-  const bool named = control.kind() == Kind::textBox || (shape && shape->track());
+  // A control the window's speech names keeps that name.
+  const bool named =
+      (control.kind() == Kind::textBox || (shape && shape->track())) && control.speech.name.empty();
   if (const Label* label = named ? labelOf(control) : nullptr) {
     labelled_.insert(label, widget);
     widget->setAccessibleName(QString::fromStdString(label->caption()));
@@ -298,7 +302,10 @@ void FormWindow::click(Control& control) {
   if (auto* item = dynamic_cast<MenuItem*>(&control); item && item->parent()) {
     if (!item->parent()->enabled() || !item->parent()->visible()) return;
   }
-  if (control.onClick) view_.dispatch(control.onClick);
+  if (control.onClick) {
+    speech_->clicked();
+    view_.dispatch(control.onClick);
+  }
 }
 
 void FormWindow::controlChanged(Control& control, Prop what) {
@@ -331,7 +338,7 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   }
   updateWidget(widget, control, what);
   if (what == Prop::visible || what == Prop::enabled) focus_.returning(widget);
-  if (what == Prop::geometry) meterChanged(widget);
+  speech_->controlChanged(control, what);
   if (what == Prop::caption && control.kind() == Kind::label) {
     const QString caption = QString::fromStdString(static_cast<Label&>(control).caption());
     for (QWidget* named : labelled_.values(&static_cast<Label&>(control))) {
@@ -351,6 +358,7 @@ void FormWindow::formChanged(Form& form, Prop what) {
       break;
     case Prop::geometry:
       applyGeometry();
+      speech_->windowResized();
       break;
     default:
       break;

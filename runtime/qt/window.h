@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "runtime/form.h"
@@ -15,6 +16,7 @@ namespace forms::qt {
 
 class ClientArea;
 class View;
+class WindowSpeech;
 
 // The Qt window of one form: its menu bar above a client area holding one child widget per
 // control. It follows the form's changes and hands the player's input to the form.
@@ -29,7 +31,12 @@ class FormWindow : public QWidget, private FormObserver {
   QWidget* client() const;
   QMenuBar* menuBar() const { return menuBar_; }
   QWidget* widget(const Control& control) const { return widgets_.value(&control); }
+  Control* control(const QWidget* widget) const {
+    return controlOf_.value(const_cast<QWidget*>(widget));
+  }
   QAction* action(const MenuItem& item) const { return actions_.value(&item); }
+  // What screen readers find of the window and are told by it; null once the form is gone.
+  WindowSpeech* speech() const { return speech_.get(); }
 
   void showForm();
   void detach();
@@ -75,6 +82,7 @@ class FormWindow : public QWidget, private FormObserver {
   bool placed_ = false;
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole
+  std::unique_ptr<WindowSpeech> speech_;
 };
 
 }  // namespace forms::qt

@@ -2,11 +2,15 @@
 # with a window manager (openbox), the game started in a scratch directory, and the mouse and
 # keyboard through xdotool. Sourced by the tests in this folder, which are run by ctest as
 #   NAME_test.sh GAME WORKDIR
-# Needs Xvfb, openbox and xdotool (scripts/install-deps.sh test).
+# Needs Xvfb, openbox and xdotool (scripts/install-deps.sh test); a test of what screen readers
+# get also needs dbus and at-spi2-core, and reads the game through atspi.py (python3-pyatspi).
 
 set -eu
+TEST=$(realpath "$0")
+# The game as a screen reader finds it (atspi.py: tree, listen, press, focus, wait).
+ATSPI="/usr/bin/python3 $(dirname "$(realpath "${BASH_SOURCE[0]}")")/atspi.py"
 GAME=$(realpath "$1")
-WORK=$2
+WORK=$(realpath -m "$2")
 SCREEN=${SCREEN:-1024x768}
 # A test that mounts a small disk in its folder and then fails may have left it mounted.
 awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount
@@ -51,6 +55,31 @@ desktop_start() {
     sleep 0.1
   done
   fail "openbox did not start"
+}
+
+# Runs the test again inside a D-Bus session of its own (dbus-run-session), for the accessibility
+# bus; call it first.
+own_session_bus() {
+  [ -n "${ZVRKOTIN_OWN_BUS:-}" ] && return 0
+  trap - EXIT
+  exec env ZVRKOTIN_OWN_BUS=1 dbus-run-session -- "$TEST" "$GAME" "$WORK"
+}
+
+# Starts the accessibility bus of screen readers (at-spi2-core) on the session bus, and has Qt's
+# bridge to it on from the start, as a desktop with a screen reader has. Once the desktop runs.
+# The bus's socket goes into a runtime folder of the test's own, so that tests run side by side.
+accessibility_start() {
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>> "$WORK/dbus.log" ||
+    fail "the session bus took no environment"
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    > /dev/null 2>> "$WORK/dbus.log" || fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+atspi() {
+  $ATSPI "$@"
 }
 
 # Starts the game in the current directory (which holds the save file) and sets game_pid.

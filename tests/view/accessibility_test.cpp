@@ -5,11 +5,15 @@
 #include <QtTest/QTest>
 
 #include "petview.h"
+#include "windows/pomoc.h"
+#include "windows/pozadina.h"
+#include "windows/rip.h"
 
 namespace {
 
 using forms::Control;
 using forms::Kind;
+using forms::qt::FormWindow;
 
 QAccessibleInterface* accessible(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -70,9 +74,11 @@ TEST_F(PetView, EachStatBarTellsItsNeedAndItsValueInPercent) {
 TEST_F(PetView, AStatBarFollowsItsNeedAndTheLanguageOfItsLabel) {
   QAccessibleValueInterface* value = accessible(widget(pet().sreca))->valueInterface();
   ASSERT_NE(value, nullptr);
-  for (float width : {459.0f, 2295.0f, 0.0f}) {
+  // The value is the whole percent, as a screen reader tells it.
+  const std::pair<float, double> cases[] = {{459, 20}, {2295, 100}, {0, 0}, {1159, 51}, {1154, 50}};
+  for (const auto& [width, percent] : cases) {
     change([&] { pet().sreca.setWidth(width); });
-    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), width * 100 / 2295);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), percent) << width;
   }
   change([&] { pet().Label1[1].setCaption("Happy:"); });
   EXPECT_EQ(name(widget(pet().sreca)), "Happy:");
@@ -93,11 +99,17 @@ TEST_F(PetView, ButtonsBoxesMenusAndTheWindowAreNamedByTheirCaptions) {
   EXPECT_TRUE(accessible(widget(pet().ime2))->state().defaultButton);
   EXPECT_FALSE(accessible(widget(pet().Command1))->state().defaultButton);
 
-  // The naming label names both boxes of the naming entry.
+  // The naming label names the name box; the password box has a name of its own, and both
+  // follow the language.
+  EXPECT_EQ(name(widget(pet().ime1)), "Ime ljubimca i sifra:");
+  EXPECT_EQ(name(widget(pet().passwd)), "Sifra");
   for (const forms::TextBox* box : {&pet().ime1, &pet().passwd}) {
-    EXPECT_EQ(name(widget(*box)), "Ime ljubimca i sifra:") << box->path();
     EXPECT_EQ(accessible(widget(*box))->role(), QAccessible::EditableText) << box->path();
   }
+  change([&] { pet().jezik_Click(); });
+  EXPECT_EQ(name(widget(pet().ime1)), "Pet name and pass:");
+  EXPECT_EQ(name(widget(pet().passwd)), "Password");
+  change([&] { pet().jezik_Click(); });
 
   EXPECT_EQ(menuNames(accessible(window().menuBar())),
             QStringList({"Meni", "Zatvori", "Resetuj", "Opcije", "Odabir stanista", "Pomoc",
@@ -128,7 +140,11 @@ TEST_F(PetView, ThePasswordBoxNeverTellsItsText) {
   QAccessibleInterface* face = accessible(password);
   EXPECT_TRUE(face->state().passwordEdit);
   EXPECT_TRUE(face->text(QAccessible::Value).isEmpty());
-  EXPECT_EQ(face->textInterface(), nullptr);
+  // Its text, to a screen reader, is empty, so that not even its length shows.
+  ASSERT_NE(face->textInterface(), nullptr);
+  EXPECT_EQ(face->textInterface()->characterCount(), 0);
+  EXPECT_TRUE(face->textInterface()->text(0, 5).isEmpty());
+  EXPECT_EQ(face->textInterface()->cursorPosition(), 0);
   EXPECT_EQ(face->editableTextInterface(), nullptr);
   // The name box is an ordinary one.
   EXPECT_EQ(accessible(widget(pet().ime1))->text(QAccessible::Value), "Zvrkotin by Vedun");
@@ -159,6 +175,110 @@ TEST_F(PetView, SpaceClicksTheFocusedButtonOrPet) {
   widget(pet().Image1)->setFocus();
   QTest::keyClick(widget(pet().Image1), Qt::Key_Space);
   EXPECT_GT(pet().sreca.width(), 1000);
+}
+
+// The objects a screen reader finds in a window's client area, in their order.
+std::vector<QObject*> found(FormWindow& window) {
+  std::vector<QObject*> objects;
+  QAccessibleInterface* client = accessible(window.client());
+  for (int i = 0; i < client->childCount(); ++i) objects.push_back(client->child(i)->object());
+  return objects;
+}
+
+bool contains(const std::vector<QObject*>& objects, QObject* object) {
+  return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+
+TEST_F(PetView, WindowsAreAFrameDialogsAndAnAlert) {
+  change([&] {
+    game_.rip();
+    game_.pozadina();
+    game_.pomoc();
+  });
+  struct Case {
+    forms::Form& form;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const Case cases[] = {{pet(), QAccessible::Window, "Zvrkotin by Vedun"},
+                        {game_.rip(), QAccessible::AlertMessage, ""},
+                        {game_.pozadina(), QAccessible::Dialog, "Staniste"},
+                        {game_.pomoc(), QAccessible::Dialog, "Pomoc"}};
+  for (const Case& c : cases) {
+    QAccessibleInterface* face = accessible(view_->window(c.form));
+    EXPECT_EQ(face->role(), c.role) << c.form.name();
+    EXPECT_EQ(face->text(QAccessible::Name), c.name) << c.form.name();
+  }
+}
+
+TEST_F(PetView, AScreenReaderFindsWhatShowsInTheWindowInReadingOrder) {
+  std::vector<QObject*> objects = found(window());
+  // Neither decoration, nor the picture store, nor the need panel below the short window.
+  for (const Control* hidden : std::initializer_list<const Control*>{
+           &pet().poz, &pet().grass, &pet().Shape2, &pet().Line1_0, &pet().Shape1[0], &pet().hod1,
+           &pet().poz1, &pet().glad, &pet().Label1[0], &pet().timeime, &pet().problem}) {
+    EXPECT_FALSE(contains(objects, widget(*hidden))) << hidden->path();
+  }
+  // The row of buttons above the scene comes first, the naming entry in the middle.
+  ASSERT_GE(objects.size(), 6u);
+  EXPECT_EQ(objects[0], widget(pet().Command1));
+  EXPECT_EQ(objects[3], widget(pet().Command7));
+  EXPECT_EQ(objects[4], widget(pet().ime));
+  EXPECT_TRUE(contains(objects, widget(pet().Image1)));
+
+  // The tall window shows the panel, its bars and labels row by row; the signs, once up, too.
+  change([&] {
+    pet().setHeight(6600);
+    pet().problem.setVisible(true);
+  });
+  objects = found(window());
+  EXPECT_TRUE(contains(objects, widget(pet().problem)));
+  auto at = [&](const Control& c) {
+    return std::find(objects.begin(), objects.end(), widget(c)) - objects.begin();
+  };
+  for (size_t row = 0; row < 4; ++row) {
+    ASSERT_TRUE(contains(objects, widget(pet().Label1[row]))) << row;
+  }
+  EXPECT_LT(at(pet().Label1[0]), at(pet().glad));
+  EXPECT_LT(at(pet().glad), at(pet().gladproc));
+  EXPECT_LT(at(pet().gladproc), at(pet().Label1[1]));
+  EXPECT_LT(at(pet().Label5), at(pet().Label1[2]));
+  EXPECT_LT(at(pet().Label3), at(pet().tezina));
+  EXPECT_EQ(accessible(widget(pet().problem))->text(QAccessible::Name),
+            "Paznja: ljubimcu nesto treba");
+  EXPECT_EQ(accessible(widget(pet().problem))->role(), QAccessible::Graphic);
+}
+
+TEST_F(PetView, StatusTellsWhetherTheNeedPanelIsOpen) {
+  QAccessibleInterface* status = accessible(widget(pet().Command4));
+  EXPECT_TRUE(status->state().expandable);
+  EXPECT_TRUE(status->state().collapsed);
+  EXPECT_FALSE(status->state().expanded);
+  change([&] { pet().setHeight(6600); });
+  EXPECT_TRUE(status->state().expanded);
+  EXPECT_FALSE(status->state().collapsed);
+  // The other buttons open nothing.
+  EXPECT_FALSE(accessible(widget(pet().Command1))->state().expandable);
+}
+
+TEST_F(PetView, EachHabitatIsNamedAfterWhatItShowsInTheCurrentLanguage) {
+  change([&] { pet().stan_Click(); });
+  zvrkotin::pozadina& habitats = game_.pozadina();
+  FormWindow& chooser = *view_->window(habitats);
+  const forms::Image* thumbnails[] = {&habitats.Image1, &habitats.Image2, &habitats.Image3,
+                                      &habitats.Image4};
+  for (bool english : {false, true}) {
+    QStringList names;
+    for (const forms::Image* thumbnail : thumbnails) {
+      QAccessibleInterface* face = accessible(chooser.widget(*thumbnail));
+      EXPECT_EQ(face->role(), QAccessible::Button);
+      names << face->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.first(), english ? "A meadow under a clear sky" : "Livada pod vedrim nebom");
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 4) << names.join('|').toStdString();
+    change([&] { pet().jezik_Click(); });
+  }
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "basket/basket.h"
+#include "game/game.h"
+#include "persist/freset.h"
+#include "pet/pet.h"
+#include "windows/pozadina.h"
+#include "windows/rip.h"
+
+// What a screen reader gets of each window beyond its captions: names for the pictures and boxes
+// that have none, the labels and states it is told of without asking, and what each window is.
+// The captions themselves, and the labels that name the boxes and bars beside them, the view
+// finds on its own.
+namespace zvrkotin {
+
+using forms::Told;
+
+namespace {
+
+void describePet(pet& p) {
+  p.speech.role = forms::WindowRole::main;
+  p.passwd.speech.name = {"Sifra", "Password"};
+  p.problem.speech.name = {"Paznja: ljubimcu nesto treba", "Attention: the pet needs something"};
+  p.warn.speech.name = {"Ljubimac je premrsav ili predebeo za svoje godine",
+                        "The pet is too thin or too fat for its age"};
+  p.timeime.speech = {
+      .name = {"Jos {} sekundi za ime i sifru", "{} seconds left for the name and password"},
+      .told = Told::onChange,
+      .toldAt = {30, 20, 10, 5}};
+  // The panel is open while the window is taller than its short height; "Status" hides while the
+  // window slides, so the half-open window is never asked about.
+  p.Command4.speech.expanded = [&p] { return p.height() > pet::shortHeight; };
+
+  p.speech.whenBegins(p.problem.speech.name, [&p] { return p.problem.visible(); });
+  p.speech.whenBegins(p.warn.speech.name, [&p] { return p.warn.visible(); });
+  // The pet is ill exactly while its health is below 500.
+  p.speech.whenBegins({"Ljubimac je bolestan", "The pet is ill"},
+                      [&p] { return p.zdravlje.width() < 500; });
+}
+
+void describeHabitats(pozadina& w) {
+  w.Image1.speech.name = {"Livada pod vedrim nebom", "A meadow under a clear sky"};
+  w.Image2.speech.name = {"Plavo nebo sa belim oblacima", "A blue sky with white clouds"};
+  w.Image3.speech.name = {"Nocno nebo sa punim mesecom", "A night sky with a full moon"};
+  w.Image4.speech.name = {"Ulaz u stenovitu pecinu", "The mouth of a rocky cave"};
+}
+
+void describeReset(freset& w) {
+  w.Text1.speech.name = {"Sifra", "Password"};
+  // The prompt becomes the message of a wrong password, which stays for the next try too.
+  w.Label1.speech.told = Told::afterClick;
+}
+
+void describeBasket(basket& w) {
+  w.player.speech.name = {"Ljubimac sa loptom: klikom nisani i baca",
+                          "The pet with the ball: click to aim and throw"};
+  w.kos.speech.name = {"Kos", "The hoop"};
+  w.ver.speech.name = {"Nisan levo-desno", "Aim across"};
+  w.hor.speech.name = {"Nisan gore-dole", "Aim height"};
+  // The points rise only on a hit; a miss shows glad2 until the ball is back.
+  w.pt.speech = {.name = {"Pogodak! Poena: {}", "Hit! Points: {}"}, .told = Told::onChange};
+  w.hs.speech = {.name = {"Novi rekord: {}", "New high score: {}"}, .told = Told::onChange};
+  w.speech.whenBegins({"Promasaj", "Miss"}, [&w] { return w.glad2.visible(); });
+}
+
+void describeNotice(rip& w) {
+  // Read out as it shows; a later death while it is open changes its text, which is told.
+  w.speech.role = forms::WindowRole::alert;
+  w.razlog.speech.told = Told::onChange;
+}
+
+}  // namespace
+
+void Game::describe(forms::Form& form) {
+  if (auto* p = dynamic_cast<::zvrkotin::pet*>(&form)) describePet(*p);
+  if (auto* w = dynamic_cast<::zvrkotin::pozadina*>(&form)) describeHabitats(*w);
+  if (auto* w = dynamic_cast<::zvrkotin::freset*>(&form)) describeReset(*w);
+  if (auto* w = dynamic_cast<::zvrkotin::basket*>(&form)) describeBasket(*w);
+  if (auto* w = dynamic_cast<::zvrkotin::rip*>(&form)) describeNotice(*w);
+}
+
+}  // namespace zvrkotin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What screen readers get of a window beyond its captions: plain design data for the Qt view,
+// which the game itself never reads. The view decides how a screen reader hears of it.
+namespace forms {
+
+// The languages the player can read the game in.
+enum class Language { serbian, english };
+
+// Words of our own for a screen reader, in both languages.
+struct Words {
+  std::string serbian;
+  std::string english;
+
+  const std::string& in(Language language) const {
+    return language == Language::english ? english : serbian;
+  }
+  bool empty() const { return serbian.empty() && english.empty(); }
+};
+
+// When a screen reader hears of a label without asking for it.
+enum class Told {
+  never,
+  onChange,    // its caption changed while its window shows
+  afterClick,  // after each click of the player in its window: it reports the click's result
+};
+
+struct ControlSpeech {
+  // The name of a control that has no caption (a picture, a password box). For a told label, the
+  // sentence it is told in, "{}" standing for its caption; empty for the caption alone.
+  Words name;
+  Told told = Told::never;
+  // A number that is told only at these values, so that a countdown does not speak every second.
+  std::vector<int> toldAt;
+  // A button that opens and closes a part of its window: whether that part is open.
+  std::function<bool()> expanded;
+};
+
+// What a window is: the program's main window, a dialog, or an alert read out when it shows.
+enum class WindowRole { dialog, main, alert };
+
+struct FormSpeech {
+  WindowRole role = WindowRole::dialog;
+  // A state of the window that is told once, when it begins (the pet falls ill).
+  struct Condition {
+    Words words;
+    std::function<bool()> holds;
+  };
+  std::vector<Condition> conditions;
+
+  void whenBegins(Words words, std::function<bool()> holds) {
+    conditions.push_back({std::move(words), std::move(holds)});
+  }
+};
+
+}  // namespace forms

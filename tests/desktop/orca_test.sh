@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What a blind player hears: the real game with the Orca screen reader on a virtual desktop, and
+# what Orca says (its speech, from its debug log) while the player feeds the pet, the pet falls
+# ill, dies, and the player names the newborn and resets it. The speech is printed at the end.
+#   orca_test.sh GAME WORKDIR
+. "$(dirname "$0")/lib.sh"
+own_session_bus
+
+# What Orca has said so far, one utterance a line.
+spoken() {
+  sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'{.*/\1/p" "$WORK/orca.log" 2> /dev/null
+}
+# Waits up to 15 seconds for Orca to say something that matches the extended regular expression.
+expect_said() {
+  for _ in $(seq 75); do
+    spoken | grep -qE "$1" && return 0
+    sleep 0.2
+  done
+  fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
+}
+# How many of Orca's utterances so far match.
+count_said() {
+  spoken | grep -cE "$1" || true
+}
+
+desktop_start
+accessibility_start
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local"
+command -v orca > /dev/null || fail "orca is not installed (scripts/install-deps.sh test)"
+# What Orca says is read from its debug log, which it writes whether or not it can speak: it is
+# started without a speech server (speech-dispatcher needs a sound card and a synthesizer, and
+# without them it keeps Orca waiting), through the customizations file Orca runs at start.
+mkdir -p "$WORK/orca-prefs"
+cat > "$WORK/orca-prefs/orca-customizations.py" << 'EOF'
+import orca.speech
+orca.speech._initSpeechServer = lambda module, info: None
+EOF
+/usr/bin/python3 "$(command -v orca)" --replace --user-prefs "$WORK/orca-prefs" \
+  --debug-file "$WORK/orca.log" > "$WORK/orca.out" 2>&1 &
+_pids="$! $_pids"
+expect_said '^Screen reader on\.$'
+
+# Rex, named with a password, is unhappy and dirty: the dirt makes it ill within seconds, and it
+# leaves home when its happiness runs out, about nine seconds after the start.
+printf '%s\n' 2295 110 10 510 2295 1 3 False False False False Rex False 3600 tajna 0 > Zvrkotin
+game_start
+window_of "$game_pid" > /dev/null
+atspi wait Nahrani 'push button'
+
+# Feeding, from the keyboard.
+atspi focus Nahrani 'push button'
+expect_said '^Nahrani push button'
+keys space
+expect_said 'Paznja: ljubimcu nesto treba'
+expect_said 'Ljubimac je bolestan'
+# The need panel is closed: its bars are never heard.
+[ "$(count_said 'percent|Progress bar')" -eq 0 ] ||
+  fail "Orca read out hidden bars: $(spoken | grep -E 'percent|Progress bar' | head -n 3)"
+
+# The death notice is read out as it shows, with its cause and age.
+expect_said 'Rex vas je napustio u 1 god\. jer je bio nesrecan'
+sleep 1
+keys alt+F4
+expect_said 'Jos 30 sekundi za ime i sifru'
+[ "$(count_said 'sekundi za ime')" -eq 1 ] || fail "the countdown is told more than once a time"
+
+# The newborn is named, then reset: a wrong password first, then the right one.
+atspi focus 'Ime ljubimca i sifra:' text
+keys ctrl+a
+type_text Mali
+keys Tab
+type_text tajna2
+keys Return
+atspi wait Mali frame
+atspi press Resetuj 'menu item'
+expect_said 'Potvrda'
+atspi wait Sifra 'password text'
+type_text pogresno
+keys Return
+expect_said 'Uneli ste pogresnu sifru'
+type_text tajna2
+keys Return
+for _ in $(seq 75); do
+  [ "$(count_said 'sekundi za ime')" -ge 2 ] && break
+  sleep 0.2
+done
+[ "$(count_said 'sekundi za ime')" -eq 2 ] || fail "the countdown of the reset was not told once"
+
+echo "--- what Orca said:"
+spoken | grep -vE '^(Screen reader on|Screen reader off)\.$'
+echo "orca: all checks passed"
