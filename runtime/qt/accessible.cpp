@@ -27,6 +27,12 @@ class Announcer : public QWidget {
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);
     hide();
+    // Made in a live window, it may have been given a plain interface while only its QWidget was
+    // built; a screen reader must find a notification.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
+    if (face && face->role() != QAccessible::Notification) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
   }
   void announce(const QString& news) {
     hide();
@@ -406,7 +412,7 @@ const Shape* trackOf(const Shape& bar) {
 }
 
 WindowSpeech::WindowSpeech(FormWindow& window)
-    : window_(window), language_(form().app().language()), announcer_(new Announcer(&window)) {
+    : window_(window), language_(form().app().language()) {
   for (const Control* control : form().controls()) {
     const QWidget* widget = window_.widget(*control);
     if (!widget || isDecoration(*control, widget)) continue;
@@ -568,7 +574,9 @@ void WindowSpeech::eventEnded() {
     }
     held_[i] = holds;
   }
-  if (!news.isEmpty() && QAccessible::isActive()) announcer_->announce(joined(news));
+  if (news.isEmpty() || !QAccessible::isActive()) return;
+  if (!announcer_) announcer_ = new Announcer(&window_);  // most windows never have news
+  announcer_->announce(joined(news));
 }
 
 }  // namespace forms::qt

@@ -67,7 +67,7 @@ class WindowSpeech {
   std::vector<bool> held_;             // the window's conditions at the last event's end
   bool clicked_ = false;
   Language language_;
-  Announcer* announcer_;
+  Announcer* announcer_ = nullptr;
   mutable std::vector<QWidget*> order_;
   mutable bool orderStale_ = true;
 };

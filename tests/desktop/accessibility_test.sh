@@ -60,7 +60,7 @@ has() {
 # Every control a player can use or read is named, and nothing shows outside its window: the
 # picture store, the need panel of the short window and the decoration are not in the tree.
 check_tree() {
-  local unnamed outside
+  local unnamed outside decoration
   unnamed=$(awk -F'\t' '$2 ~ /^(push button|text|password text|progress bar|image)$/ &&
                         $4 ~ /showing/ && $3 == ""' "$WORK/tree.txt")
   [ -z "$unnamed" ] || fail "nameless: $unnamed"
@@ -72,8 +72,8 @@ check_tree() {
         print
     }' "$WORK/tree.txt")
   [ -z "$outside" ] || fail "showing outside its window: $outside"
-  ! grep -qP '^\d+\t(filler|panel)\t\t[^\t]*\t[^\t]*\t\t$' <(awk -F'\t' '$1 >= 3' "$WORK/tree.txt") ||
-    fail "decoration in the tree: $(awk -F'\t' '$1 >= 3 && $2 == "filler"' "$WORK/tree.txt")"
+  decoration=$(awk -F'\t' '$1 >= 3 && $2 == "filler"' "$WORK/tree.txt")
+  [ -z "$decoration" ] || fail "decoration in the tree: $decoration"
 }
 # The names of a window's objects of a role, in the tree's order.
 names_in() {
