@@ -20,11 +20,7 @@ listen() {
   $ATSPI listen "$WORK/events.log" &
   listener=$!
   _pids="$listener $_pids"
-  for _ in $(seq 100); do
-    grep -q listening "$WORK/events.log" && return 0
-    sleep 0.1
-  done
-  fail "the listener did not start"
+  within 10 grep -q listening "$WORK/events.log" || fail "the listener did not start"
 }
 mark() {
   mark=$(wc -l < "$WORK/events.log")
@@ -37,13 +33,12 @@ news_since_mark() {
   heard_since_mark | awk -F'\t' '$2 == "object:state-changed:showing" && $3 == "notification" &&
                                  $5 == 1 { print $4 }'
 }
-# Waits up to 10 seconds for news (an extended regular expression) heard since the mark.
+# Whether news (an extended regular expression) was heard since the mark, at least COUNT times.
+told() {
+  [ "$(news_since_mark | grep -cE "$1")" -ge "${2:-1}" ]
+}
 expect_news() {
-  for _ in $(seq 50); do
-    news_since_mark | grep -qE "$1" && return 0
-    sleep 0.2
-  done
-  fail "not told /$1/; told since: $(news_since_mark | tr '\n' '|')"
+  within 10 told "$1" || fail "not told /$1/; told since: $(news_since_mark | tr '\n' '|')"
 }
 
 # The tree, one object a line: DEPTH ROLE NAME STATES X,Y,W,H VALUE TEXT.
@@ -158,11 +153,7 @@ keys Return
 expect_news '^Uneli ste pogresnu sifru\.\.\.$'
 type_text x
 keys Return
-for _ in $(seq 50); do
-  [ "$(news_since_mark | grep -c pogresnu)" -ge 2 ] && break
-  sleep 0.2
-done
-[ "$(news_since_mark | grep -c pogresnu)" -eq 2 ] ||
+within 10 told pogresnu 2 && [ "$(news_since_mark | grep -c pogresnu)" -eq 2 ] ||
   fail "the second wrong password was not told: $(news_since_mark | tr '\n' '|')"
 keys alt+F4
 
@@ -211,11 +202,10 @@ window_of "$game_pid" > /dev/null
 mark
 expect_news '^Paznja: ljubimcu nesto treba\. Ljubimac je premrsav ili predebeo za svoje godine\.$'
 expect_news '^Ljubimac je bolestan\.$'
-for _ in $(seq 50); do
-  heard_since_mark | grep -qP '^[\d.]+\twindow:activate\talert\t' && break
-  sleep 0.2
-done
-heard_since_mark | grep -qP '^[\d.]+\twindow:activate\talert\t' || fail "the death notice was not read out"
+alert_activated() {
+  heard_since_mark | grep -qP '^[\d.]+\twindow:activate\talert\t'
+}
+within 10 alert_activated || fail "the death notice was not read out"
 read_tree
 awk -F'\t' '$1 == 1 && $2 == "alert" { alert = 1 } alert && $2 == "label" { print $3; exit }' \
   "$WORK/tree.txt" | grep -qx 'Rex je uginuo od gladi u 1 god\.' ||

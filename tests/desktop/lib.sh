@@ -128,6 +128,17 @@ type_text() {
   sleep 0.2
 }
 
+# Runs a command every 0.2 seconds until it succeeds, for up to SECONDS; fails as it does.
+within() {
+  local seconds=$1 _
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
 # Waits up to SECONDS for a process to end; fails if it does not. Sets ended_status.
 wait_end() {
   local pid=$1 seconds=${2:-10}

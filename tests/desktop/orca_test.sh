@@ -10,17 +10,16 @@ own_session_bus
 spoken() {
   sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'{.*/\1/p" "$WORK/orca.log" 2> /dev/null
 }
-# Waits up to 15 seconds for Orca to say something that matches the extended regular expression.
-expect_said() {
-  for _ in $(seq 75); do
-    spoken | grep -qE "$1" && return 0
-    sleep 0.2
-  done
-  fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
-}
-# How many of Orca's utterances so far match.
+# How many of Orca's utterances so far match the extended regular expression.
 count_said() {
   spoken | grep -cE "$1" || true
+}
+# Whether Orca has said something that matches, at least COUNT times.
+said() {
+  [ "$(count_said "$1")" -ge "${2:-1}" ]
+}
+expect_said() {
+  within 15 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
 }
 
 desktop_start
@@ -80,11 +79,7 @@ keys Return
 expect_said 'Uneli ste pogresnu sifru'
 type_text tajna2
 keys Return
-for _ in $(seq 75); do
-  [ "$(count_said 'sekundi za ime')" -ge 2 ] && break
-  sleep 0.2
-done
-[ "$(count_said 'sekundi za ime')" -eq 2 ] || fail "the countdown of the reset was not told once"
+within 15 said 'sekundi za ime' 2 && [ "$(count_said 'sekundi za ime')" -eq 2 ] || fail "the countdown of the reset was not told once"
 
 echo "--- what Orca said:"
 spoken | grep -vE '^(Screen reader on|Screen reader off)\.$'
