@@ -1,7 +1,7 @@
 #include "basket/basket.h"
 #include "game/game.h"
-#include "persist/freset.h"
 #include "pet/pet.h"
+#include "windows/freset.h"
 #include "windows/pozadina.h"
 #include "windows/rip.h"
 
@@ -31,9 +31,7 @@ void describePet(pet& p) {
 
   p.speech.whenBegins(p.problem.speech.name, [&p] { return p.problem.visible(); });
   p.speech.whenBegins(p.warn.speech.name, [&p] { return p.warn.visible(); });
-  // The pet is ill exactly while its health is below 500.
-  p.speech.whenBegins({"Ljubimac je bolestan", "The pet is ill"},
-                      [&p] { return p.zdravlje.width() < 500; });
+  p.speech.whenBegins({"Ljubimac je bolestan", "The pet is ill"}, [&p] { return p.ill(); });
 }
 
 void describeHabitats(pozadina& w) {
