@@ -73,11 +73,9 @@ bool Game::isWindowName(std::string_view name) {
   return false;
 }
 
-// The caption of jezik names the language a click switches to: "English" while Serbian is in use.
 forms::Language Game::language() const {
   const ::zvrkotin::pet* main = slots_->pet.get();
-  return main && main->jezik.caption() != "English" ? forms::Language::english
-                                                    : forms::Language::serbian;
+  return main && main->inEnglish() ? forms::Language::english : forms::Language::serbian;
 }
 
 void Game::start() {
