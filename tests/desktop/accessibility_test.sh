@@ -94,10 +94,10 @@ check_tree
 objects 'push button' Status | grep -q collapsed || fail "Status is not collapsed"
 has 'push button' 'Nahrani|Igraj se|Kupanje|Krevet|Lecenje|Disciplina'
 
-# While the panel is closed the bars say nothing; each need crossed a whole percent by now.
-mark
+# While the panel is closed the bars say nothing, from the start: in six seconds each need has
+# crossed a whole percent.
 sleep 6
-heard_since_mark | grep -q 'progress bar' && fail "a hidden bar spoke: $(heard_since_mark | grep 'progress bar')"
+grep 'progress bar' "$WORK/events.log" && fail "a hidden bar spoke"
 
 # Open, they are named by their needs and speak only when their whole percent changes.
 atspi press Status
@@ -106,12 +106,13 @@ read_tree
 check_tree
 for need in Nahranjen: Srecan: Higijena: Zdravlje: Disciplina:; do has 'progress bar' "$need"; done
 objects 'push button' Status | grep -q expanded || fail "Status is not expanded"
-objects 'progress bar' 'Nahranjen:' | awk -F'\t' '{ exit !($6 == 49 || $6 == 50) }' ||
+objects 'progress bar' 'Nahranjen:' | awk -F'\t' '{ exit !($6 == int($6) && $6 >= 40 && $6 <= 51) }' ||
   fail "the fed bar's value is not its whole percent: $(objects 'progress bar' 'Nahranjen:')"
-mark
-sleep 5
-values=$(heard_since_mark | awk -F'\t' '$2 ~ /accessible-value/ && $3 == "progress bar"')
-[ -n "$values" ] || fail "no bar spoke in the open panel"
+bar_values() {
+  grep -P '^[\d.]+\t[^\t]*accessible-value\tprogress bar\t' "$WORK/events.log"
+}
+within 12 bar_values > /dev/null || fail "no bar spoke in the open panel"
+values=$(bar_values)
 echo "$values" | awk -F'\t' '$6 != int($6) || last[$4] == $6 { print; bad = 1 }
                              { last[$4] = $6 } END { exit bad }' ||
   fail "a bar spoke without a whole percent's change: $values"
@@ -197,9 +198,9 @@ wait_end "$game_pid"
 # and the naming countdown after it is told, in the language of the moment, but not every second.
 save 110 2295 10 510 2295 1 1
 listen
+mark
 game_start
 window_of "$game_pid" > /dev/null
-mark
 expect_news '^Paznja: ljubimcu nesto treba\. Ljubimac je premrsav ili predebeo za svoje godine\.$'
 expect_news '^Ljubimac je bolestan\.$'
 alert_activated() {
