@@ -2,47 +2,17 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "runtime/application.h"
+#include "runtime/qt/speech.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
 
 namespace forms::qt {
-
-// Reads a window's news out the way a desktop notification is read: a notification that holds the
-// news in a label and shows, which screen readers speak as it shows (and keep in their list of
-// notifications). It stays shown with the last news, so that a reader can go back to it. It stands
-// for screen readers beside the windows, not inside one, so that a reader does not first read out
-// the dialog it comes from. Nothing of it is seen: it has no size.
-class Announcer : public QWidget {
- public:
-  explicit Announcer(QWidget* window) : QWidget(window), text_(new QLabel(this)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    resize(0, 0);
-    hide();
-    // Made in a live window, it may have been given a plain interface while only its QWidget was
-    // built; a screen reader must find a notification.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this);
-    if (face && face->role() != QAccessible::Notification) {
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    }
-  }
-  void announce(const QString& news) {
-    hide();
-    text_->setText(news);
-    show();
-  }
-
- private:
-  QLabel* text_;
-};
 
 namespace {
 
@@ -72,37 +42,6 @@ QString spokenName(const QWidget* widget) {
   const Control* control = controlOf(widget);
   if (!control || control->speech.name.empty()) return {};
   return inLanguage(*control, control->speech.name);
-}
-
-long wholePercent(const ShapeWidget& bar) {
-  return std::lround(bar.percent());
-}
-
-bool isDecoration(const Control& control, const QWidget* widget) {
-  switch (control.kind()) {
-    case Kind::label:
-    case Kind::button:
-    case Kind::textBox:
-      return false;
-    case Kind::shape: {
-      const auto* shape = dynamic_cast<const ShapeWidget*>(widget);
-      return !shape || !shape->track();
-    }
-    case Kind::image: {
-      const auto* image = dynamic_cast<const ImageWidget*>(widget);
-      return !image || (!image->clickable() && control.speech.name.empty());
-    }
-    case Kind::line:
-    case Kind::timer:
-    case Kind::menu:
-      break;
-  }
-  return true;
-}
-
-void notify(QWidget* widget, QAccessible::Event type) {
-  QAccessibleEvent event(widget, type);
-  QAccessible::updateAccessibility(&event);
 }
 
 // A window: the program's main window is a frame, the others dialogs, and a notice an alert. Its
@@ -353,17 +292,6 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
   return nullptr;
 }
 
-// Sentences told together: each keeps its own closing mark, or gets a full stop.
-QString joined(const QStringList& news) {
-  QString text;
-  for (const QString& sentence : news) {
-    if (!text.isEmpty()) text += ' ';
-    text += sentence;
-    if (!sentence.endsWith('.') && !sentence.endsWith('!') && !sentence.endsWith('?')) text += '.';
-  }
-  return text;
-}
-
 }  // namespace
 
 void installAccessibility() {
@@ -409,174 +337,6 @@ const Shape* trackOf(const Shape& bar) {
     }
   }
   return nullptr;
-}
-
-WindowSpeech::WindowSpeech(FormWindow& window)
-    : window_(window), language_(form().app().language()) {
-  for (const Control* control : form().controls()) {
-    const QWidget* widget = window_.widget(*control);
-    if (!widget || isDecoration(*control, widget)) continue;
-    found_.insert(control, inWindow(*control));
-    if (const auto* bar = dynamic_cast<const ShapeWidget*>(widget)) {
-      percent_.insert(static_cast<const Shape*>(control), wholePercent(*bar));
-    }
-    if (control->speech.expanded) expanded_.insert(control, control->speech.expanded());
-  }
-  held_.assign(form().speech.conditions.size(), false);
-}
-
-WindowSpeech::~WindowSpeech() {
-  delete announcer_;
-}
-
-Form& WindowSpeech::form() const {
-  return *window_.form();
-}
-
-bool WindowSpeech::inWindow(const Control& control) const {
-  const QWidget* widget = window_.widget(control);
-  return control.visible() && widget->geometry().intersects(window_.client()->rect());
-}
-
-const std::vector<QWidget*>& WindowSpeech::found() const {
-  if (!orderStale_) return order_;
-  std::vector<const Control*> shown;
-  for (const Control* control : form().controls()) {
-    if (found_.value(control)) shown.push_back(control);
-  }
-  std::stable_sort(shown.begin(), shown.end(), [](const Control* a, const Control* b) {
-    return a->top() != b->top() ? a->top() < b->top() : a->left() < b->left();
-  });
-  order_.clear();
-  for (const Control* control : shown) order_.push_back(window_.widget(*control));
-  orderStale_ = false;
-  return order_;
-}
-
-// A control that comes into view or goes out of it enters or leaves the tree. Qt says itself
-// when a control is shown or hidden; a control that moves into the window or out of it, or that
-// the window's edge reaches, is told here.
-void WindowSpeech::follow(const Control& control, bool moved) {
-  auto it = found_.find(&control);
-  if (it == found_.end()) return;
-  const bool now = inWindow(control);
-  if (now || it.value()) orderStale_ = true;  // it may also have moved within the reading order
-  if (now == it.value()) return;
-  it.value() = now;
-  QWidget* widget = window_.widget(control);
-  if (auto* bar = dynamic_cast<ShapeWidget*>(widget)) {
-    percent_.insert(static_cast<const Shape*>(&control), wholePercent(*bar));
-  }
-  if (!QAccessible::isActive()) return;
-  if (now) {
-    notify(widget, QAccessible::ObjectCreated);
-    if (moved) notify(widget, QAccessible::ObjectShow);
-  } else {
-    if (moved) notify(widget, QAccessible::ObjectHide);
-    notify(widget, QAccessible::ObjectDestroyed);
-  }
-}
-
-// A bar in view tells its value when its whole percent changes; out of view it says nothing.
-void WindowSpeech::barMoved(const Shape& bar) {
-  auto it = percent_.find(&bar);
-  if (it == percent_.end() || !found_.value(&bar)) return;
-  auto* widget = static_cast<ShapeWidget*>(window_.widget(bar));
-  const long percent = wholePercent(*widget);
-  if (percent == it.value()) return;
-  it.value() = percent;
-  if (!QAccessible::isActive()) return;
-  QAccessibleValueChangeEvent event(widget, double(percent));
-  QAccessible::updateAccessibility(&event);
-}
-
-void WindowSpeech::controlChanged(Control& control, Prop what) {
-  if (what == Prop::visible || what == Prop::geometry) follow(control, what == Prop::geometry);
-  if (what == Prop::geometry && control.kind() == Kind::shape) {
-    barMoved(static_cast<const Shape&>(control));
-  }
-  // A label changed while its window loads or stays hidden has no news in it.
-  if (what == Prop::caption && control.speech.told == Told::onChange && form().visible() &&
-      std::find(changed_.begin(), changed_.end(), &control) == changed_.end()) {
-    changed_.push_back(static_cast<const Label*>(&control));
-  }
-}
-
-void WindowSpeech::windowResized() {
-  for (auto it = found_.cbegin(); it != found_.cend(); ++it) follow(*it.key(), true);
-}
-
-// What a told label says now: its caption in its sentence, or nothing for a hidden label or a
-// number it is not told at.
-QString WindowSpeech::told(const Label& label) const {
-  if (!label.visible()) return {};
-  const QString caption = QString::fromStdString(label.caption());
-  const std::vector<int>& at = label.speech.toldAt;
-  if (!at.empty()) {
-    bool isNumber = false;
-    const int number = caption.toInt(&isNumber);
-    if (!isNumber || std::find(at.begin(), at.end(), number) == at.end()) return {};
-  }
-  if (label.speech.name.empty()) return caption;
-  return inLanguage(label, label.speech.name).replace("{}", caption);
-}
-
-void WindowSpeech::tellLanguage() {
-  const Language now = form().app().language();
-  if (now == language_) return;
-  language_ = now;
-  if (!QAccessible::isActive()) return;
-  for (auto it = found_.cbegin(); it != found_.cend(); ++it) {
-    if (!it.key()->speech.name.empty()) notify(window_.widget(*it.key()), QAccessible::NameChanged);
-  }
-}
-
-void WindowSpeech::tellStates() {
-  for (auto it = expanded_.begin(); it != expanded_.end(); ++it) {
-    const bool now = it.key()->speech.expanded();
-    if (now == it.value()) continue;
-    it.value() = now;
-    if (!QAccessible::isActive()) continue;
-    QAccessible::State changed;
-    changed.expanded = true;
-    changed.collapsed = true;
-    QAccessibleStateChangeEvent event(window_.widget(*it.key()), changed);
-    QAccessible::updateAccessibility(&event);
-  }
-}
-
-void WindowSpeech::eventEnded() {
-  tellLanguage();
-  tellStates();
-  QStringList news;
-  auto add = [&news](const QString& text) {
-    if (!text.isEmpty() && !news.contains(text)) news << text;
-  };
-  const bool shown = form().visible();
-  if (shown) {
-    for (const Label* label : changed_) add(told(*label));
-    if (clicked_) {
-      for (const Control* control : form().controls()) {
-        if (control->kind() == Kind::label && control->speech.told == Told::afterClick) {
-          add(told(*static_cast<const Label*>(control)));
-        }
-      }
-    }
-  }
-  changed_.clear();
-  clicked_ = false;
-  // A condition is told when it begins; one that began while the window was hidden is not news.
-  const std::vector<FormSpeech::Condition>& conditions = form().speech.conditions;
-  for (size_t i = 0; i < conditions.size(); ++i) {
-    const bool holds = conditions[i].holds();
-    if (holds && !held_[i] && shown) {
-      add(QString::fromStdString(conditions[i].words.in(language_)));
-    }
-    held_[i] = holds;
-  }
-  if (news.isEmpty() || !QAccessible::isActive()) return;
-  if (!announcer_) announcer_ = new Announcer(&window_);  // most windows never have news
-  announcer_->announce(joined(news));
 }
 
 }  // namespace forms::qt

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "runtime/qt/accessible.h"
+#include "runtime/qt/speech.h"
 #include "runtime/qt/window.h"
 
 namespace forms::qt {

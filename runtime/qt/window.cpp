@@ -18,6 +18,7 @@
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 #include "runtime/qt/placement.h"
+#include "runtime/qt/speech.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/widgets.h"
 
@@ -302,10 +303,14 @@ void FormWindow::click(Control& control) {
   if (auto* item = dynamic_cast<MenuItem*>(&control); item && item->parent()) {
     if (!item->parent()->enabled() || !item->parent()->visible()) return;
   }
-  if (control.onClick) {
+  if (!control.onClick) return;
+  // Ticks that fell due run first; one of them may have closed the window, and then the click
+  // has nothing left to reach. The click's result is told at the end of its own event.
+  view_.dispatch([this, &control] {
+    if (!form_) return;
     speech_->clicked();
-    view_.dispatch(control.onClick);
-  }
+    control.onClick();
+  });
 }
 
 void FormWindow::controlChanged(Control& control, Prop what) {

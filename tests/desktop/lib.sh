@@ -49,12 +49,9 @@ desktop_start() {
   export DISPLAY=":$display"
   openbox --sm-disable > "$WORK/openbox.log" 2>&1 &
   _pids="$! $_pids"
-  local _
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  # On a busy machine (desktop tests side by side) openbox can take many seconds.
+  within 30 eval "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'" ||
+    fail "openbox did not start"
 }
 
 # Runs the test again inside a D-Bus session of its own (dbus-run-session), for the accessibility

@@ -5,6 +5,8 @@
 #include <QtTest/QTest>
 
 #include "petview.h"
+#include "runtime/qt/speech.h"
+#include "windows/freset.h"
 #include "windows/pomoc.h"
 #include "windows/pozadina.h"
 #include "windows/rip.h"
@@ -279,6 +281,101 @@ TEST_F(PetView, EachHabitatIsNamedAfterWhatItShowsInTheCurrentLanguage) {
     EXPECT_EQ(names.size(), 4) << names.join('|').toStdString();
     change([&] { pet().jezik_Click(); });
   }
+}
+
+// The news a screen reader would hear: each time a window's announcer shows with news.
+class Heard : public QObject {
+ public:
+  Heard() { qApp->installEventFilter(this); }
+  ~Heard() override { qApp->removeEventFilter(this); }
+
+  QStringList news;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* announcer = dynamic_cast<forms::qt::Announcer*>(watched)) {
+        news << announcer->news();
+        QAccessibleInterface* face = accessible(announcer);
+        EXPECT_EQ(face->role(), QAccessible::Notification);
+        // It stands beside the windows, so that a reader does not read out a dialog first.
+        EXPECT_EQ(face->parent()->role(), QAccessible::Application);
+        EXPECT_EQ(face->childCount(), 1);
+        if (face->childCount() == 1) {
+          EXPECT_EQ(face->child(0)->text(QAccessible::Name), announcer->news());
+        }
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(PetView, TheStatesThatMatterAreToldOnceAsTheyBeginInTheCurrentLanguage) {
+  Heard heard;
+  change([&] { pet().problem.setVisible(true); });
+  change([] {});
+  change([&] { pet().problem.setVisible(true); });  // it stays up: no news
+  // What a handler changes on its way and undoes is never told.
+  change([&] {
+    pet().warn.setVisible(true);
+    pet().warn.setVisible(false);
+  });
+  // Two in one event are told together.
+  change([&] {
+    pet().zdravlje.setWidth(499);
+    pet().warn.setVisible(true);
+  });
+  change([&] {
+    pet().problem.setVisible(false);
+    pet().jezik_Click();
+  });
+  change([&] { pet().problem.setVisible(true); });
+  EXPECT_EQ(heard.news,
+            QStringList({"Paznja: ljubimcu nesto treba.",
+                         "Ljubimac je premrsav ili predebeo za svoje godine. Ljubimac je bolestan.",
+                         "Attention: the pet needs something."}));
+}
+
+TEST_F(PetView, TheNamingCountdownIsToldAtThirtyTwentyTenAndFive) {
+  Heard heard;
+  for (int tick = 0; tick < 31; ++tick) change([&] { pet().timerime_Timer(); });
+  ASSERT_FALSE(pet().ime1.visible());  // the countdown ended in the naming
+  EXPECT_EQ(heard.news,
+            QStringList({"Jos 30 sekundi za ime i sifru.", "Jos 20 sekundi za ime i sifru.",
+                         "Jos 10 sekundi za ime i sifru.", "Jos 5 sekundi za ime i sifru."}));
+}
+
+TEST_F(PetView, AWrongPasswordIsToldAtEveryTry) {
+  auto* password = widget<QLineEdit>(pet().passwd);
+  QTest::keyClicks(password, "tajna");
+  QTest::keyClick(password, Qt::Key_Return);
+  change([&] { pet().reset_Click(); });
+  zvrkotin::freset& confirm = game_.freset();
+  auto* box = qobject_cast<QLineEdit*>(view_->window(confirm)->widget(confirm.Text1));
+  ASSERT_NE(box, nullptr);
+  Heard heard;
+  for (const char* attempt : {"tajn", "TAJNA"}) {
+    QTest::keyClicks(box, attempt);
+    // The reset window's own timer falls due meanwhile and runs just before the click: the news
+    // is the click's result, not what the window said before it.
+    QTest::qSleep(250);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  change([&] { pet().jezik_Click(); });
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(heard.news, QStringList({"Uneli ste pogresnu sifru...", "Uneli ste pogresnu sifru...",
+                                     "Wrong password..."}));
+  // The password box tells its own name, not the message above it.
+  EXPECT_EQ(name(box), "Password");
+}
+
+TEST_F(PetView, ADeathWhileTheNoticeIsOpenIsTold) {
+  Heard heard;
+  // The notice that shows is read out as it appears, by its role; its text is no news then.
+  change([&] { game_.showDeathNotice("Zvrkotin by Vedun je uginuo od gladi u 1 god."); });
+  EXPECT_TRUE(heard.news.isEmpty());
+  change([&] { game_.showDeathNotice("Zvrkotin by Vedun se razboleo u 0 god. i uginuo."); });
+  EXPECT_EQ(heard.news, QStringList({"Zvrkotin by Vedun se razboleo u 0 god. i uginuo."}));
 }
 
 }  // namespace

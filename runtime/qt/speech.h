@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <vector>
+
+#include "runtime/controls.h"
+#include "runtime/form.h"
+
+class QLabel;
+
+// What a window tells a screen reader without being asked, and which of its controls a screen
+// reader finds at all (the interfaces it asks are in accessible.h).
+namespace forms::qt {
+
+class FormWindow;
+class ShapeWidget;
+
+// What a screen reader hears of a stat bar: its need in whole percent.
+long wholePercent(const ShapeWidget& bar);
+
+// Reads a window's news out the way a desktop notification is read: a notification that holds the
+// news in a label and shows, which screen readers speak as it shows (and keep in their list of
+// notifications). It stays shown with the last news, so that a reader can go back to it. It stands
+// for screen readers beside the windows, not inside one (see accessible.cpp), so that a reader
+// does not first read out the dialog it comes from. Nothing of it is seen: it has no size.
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* window);
+  void announce(const QString& news);
+  QString news() const;
+
+ private:
+  QLabel* text_;
+};
+
+// One window as a screen reader finds it: which controls it shows, in reading order, and what it
+// tells without being asked. A control is found while it is visible inside the window, unless it
+// is only decoration (lines, frames, the scenery, the picture store). News (a told label, a
+// condition that begins) is read out once, at the end of the event that brought it, so that what
+// a handler changes on its way is never told.
+class WindowSpeech {
+ public:
+  explicit WindowSpeech(FormWindow& window);
+  ~WindowSpeech();
+  WindowSpeech(const WindowSpeech&) = delete;
+  WindowSpeech& operator=(const WindowSpeech&) = delete;
+
+  // The controls' widgets a screen reader finds, in reading order: by rows, then left to right.
+  const std::vector<QWidget*>& found() const;
+
+  void controlChanged(Control& control, Prop what);
+  void windowResized();
+  // A click of the player is about to run in the window.
+  void clicked() { clicked_ = true; }
+  void eventEnded();
+
+ private:
+  Form& form() const;
+  bool inWindow(const Control& control) const;
+  void follow(const Control& control, bool moved);
+  void barMoved(const Shape& bar);
+  QString told(const Label& label) const;
+  void tellStates();
+  void tellLanguage();
+
+  FormWindow& window_;
+  QHash<const Control*, bool> found_;  // every control that is more than decoration
+  QHash<const Shape*, long> percent_;  // the whole percent of each stat bar, as last told
+  QHash<const Control*, bool> expanded_;
+  std::vector<const Label*> changed_;  // told labels changed in this event
+  std::vector<bool> held_;             // the window's conditions at the last event's end
+  bool clicked_ = false;
+  Language language_;
+  Announcer* announcer_ = nullptr;
+  mutable std::vector<QWidget*> order_;
+  mutable bool orderStale_ = true;
+};
+
+}  // namespace forms::qt
