@@ -38,20 +38,39 @@ fail() {
 }
 
 # Starts the X server (Xvfb picks a free display and writes its number to the descriptor) and
-# the window manager, and waits until the manager has taken the screen.
+# the window manager, and waits until the manager has taken the screen. With many virtual
+# desktops starting side by side, openbox now and then cannot open the display it is given; the
+# pair is then started afresh.
 desktop_start() {
+  local attempt
+  for attempt in 1 2 3; do
+    _desktop_try && return 0
+    echo "desktop_start: openbox could not take $DISPLAY (attempt $attempt)" >> "$WORK/openbox.log"
+  done
+  fail "openbox did not start"
+}
+
+_desktop_try() {
+  local xvfb wm display _
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-  _pids="$! $_pids"
-  local display
+  Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp >> "$WORK/xvfb.log" 2>&1 &
+  xvfb=$!
+  _pids="$xvfb $_pids"
   read -r -t 10 display <&3 || fail "Xvfb did not start"
   exec 3<&-
   export DISPLAY=":$display"
-  openbox --sm-disable > "$WORK/openbox.log" 2>&1 &
-  _pids="$! $_pids"
-  # On a busy machine (desktop tests side by side) openbox can take many seconds.
-  within 30 eval "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'" ||
-    fail "openbox did not start"
+  openbox --sm-disable >> "$WORK/openbox.log" 2>&1 &
+  wm=$!
+  _pids="$wm $_pids"
+  # On a busy machine openbox can take many seconds.
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2> /dev/null || break
+    sleep 0.1
+  done
+  kill "$wm" "$xvfb" 2> /dev/null || true
+  wait "$wm" "$xvfb" 2> /dev/null || true
+  return 1
 }
 
 # Runs the test again inside a D-Bus session of its own (dbus-run-session), for the accessibility
