@@ -267,6 +267,7 @@ void FormWindow::sightChanged() {
       QWidget* widget = widgets_.value(control);
       updateWidget(widget, *control, Prop::geometry);
       updateWidget(widget, *control, Prop::picture);
+      speech_->controlChanged(*control, Prop::geometry);
     }
     unseenPictures_.clear();
   }
