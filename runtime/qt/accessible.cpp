@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "runtime/application.h"
+#include "runtime/qt/metrics.h"
 #include "runtime/qt/speech.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
@@ -221,6 +222,14 @@ class PictureAccessible : public QAccessibleWidget {
       return widget()->window()->windowTitle();
     }
     return QAccessibleWidget::text(t);
+  }
+  // Where the game has it, also while its window cannot be seen and the picture waits there to be
+  // moved.
+  QRect rect() const override {
+    const Control* control = controlOf(widget());
+    if (!control) return QAccessibleWidget::rect();
+    const QRect place = pixelRect(control->rect());
+    return QRect(widget()->parentWidget()->mapToGlobal(place.topLeft()), place.size());
   }
   QStringList actionNames() const override {
     if (!image()->clickable()) return QAccessibleWidget::actionNames();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "runtime/application.h"
+#include "runtime/qt/metrics.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
 
@@ -102,9 +103,10 @@ Form& WindowSpeech::form() const {
   return *window_.form();
 }
 
+// Where the game has the control, which is where its widget is, unless it is a picture of a
+// window that cannot be seen, which moves only when the window shows again.
 bool WindowSpeech::inWindow(const Control& control) const {
-  const QWidget* widget = window_.widget(control);
-  return control.visible() && widget->geometry().intersects(window_.client()->rect());
+  return control.visible() && pixelRect(control.rect()).intersects(window_.client()->rect());
 }
 
 const std::vector<QWidget*>& WindowSpeech::found() const {

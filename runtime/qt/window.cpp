@@ -267,7 +267,6 @@ void FormWindow::sightChanged() {
       QWidget* widget = widgets_.value(control);
       updateWidget(widget, *control, Prop::geometry);
       updateWidget(widget, *control, Prop::picture);
-      speech_->controlChanged(*control, Prop::geometry);
     }
     unseenPictures_.clear();
   }
@@ -340,6 +339,7 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   if (!updatesEnabled() && control.kind() == Kind::image &&
       (what == Prop::geometry || what == Prop::picture)) {
     unseenPictures_.insert(&control);
+    speech_->controlChanged(control, what);  // a screen reader follows the game, seen or not
     return;
   }
   updateWidget(widget, control, what);

@@ -2,6 +2,7 @@
 #include <QAccessibleValueInterface>
 #include <QLineEdit>
 #include <QMenu>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "petview.h"
@@ -281,6 +282,22 @@ TEST_F(PetView, EachHabitatIsNamedAfterWhatItShowsInTheCurrentLanguage) {
     EXPECT_EQ(names.size(), 4) << names.join('|').toStdString();
     change([&] { pet().jezik_Click(); });
   }
+}
+
+TEST_F(PetView, APictureIsWhereTheGameHasItAlsoWhileItsWindowCannotBeSeen) {
+  QWindow* handle = window().windowHandle();
+  ASSERT_TRUE(handle);
+  handle->hide();  // minimised, or on another desktop: its pictures wait to be moved
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window().updatesEnabled());
+  change([&] { pet().Image1.setLeft(600); });
+  const QPoint origin = window().client()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(accessible(widget(pet().Image1))->rect().left() - origin.x(), 40);
+  // Out of the window, it is out of the tree at once.
+  change([&] { pet().Image1.setLeft(4000); });
+  EXPECT_FALSE(contains(found(window()), widget(pet().Image1)));
+  handle->show();
+  QCoreApplication::processEvents();
 }
 
 // The news a screen reader would hear: each time a window's announcer shows with news.
