@@ -179,10 +179,12 @@ atspi press "$player" 'push button'
 atspi wait 'Nisan levo-desno' image
 read_tree
 first=$(objects image 'Nisan levo-desno' | cut -f5)
-sleep 0.3
-read_tree
-[ "$(objects image 'Nisan levo-desno' | cut -f5)" != "$first" ] ||
-  fail "the sideways marker's place does not follow it: $first"
+# It moves every few milliseconds; a loaded machine may hold the game back for a while.
+marker_moved() {
+  read_tree
+  [ "$(objects image 'Nisan levo-desno' | cut -f5)" != "$first" ]
+}
+within 5 marker_moved || fail "the sideways marker's place does not follow it: $first"
 has image Kos
 check_tree
 atspi press "$player" 'push button'
