@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QResource>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -13,6 +14,50 @@ static void initResources() {
 }
 
 namespace forms::qt {
+
+namespace {
+
+// An icon read from the style only when something first draws it. Every menu bar makes a button
+// for entries that do not fit, with the style's icon, and reading that icon's files costs the
+// game's start-up a few milliseconds; the game's menus fit, so the button is hardly ever shown.
+class DeferredIcon : public QIconEngine {
+ public:
+  DeferredIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  // SIZE is in device pixels, here and below.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, 1.0, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+    return icon().pixmap(size, 1.0, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new DeferredIcon(style_, which_); }
+
+ private:
+  const QIcon& icon() {
+    if (!read_) {
+      icon_ = style_->standardIcon(which_);
+      read_ = true;
+    }
+    return icon_;
+  }
+
+  const QStyle* style_;
+  QStyle::StandardPixmap which_;
+  QIcon icon_;
+  bool read_ = false;
+};
+
+}  // namespace
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
@@ -48,6 +93,15 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     return;
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+  if ((icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) &&
+      !option) {
+    return QIcon(new DeferredIcon(baseStyle(), icon));
+  }
+  return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 bool installLook(QApplication& app) {

@@ -17,6 +17,8 @@ class ClassicStyle : public QProxyStyle {
                 QStyleHintReturn* data) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override;
 };
 
 // Loads the shipped font and makes it, at 8.25 pt (11 px), the application's font, and installs

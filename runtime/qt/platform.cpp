@@ -1,6 +1,7 @@
 #include "runtime/qt/platform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace forms::qt {
@@ -12,6 +13,9 @@ void configurePlatform() {
   // wake-ups of the process, at every step of the walking pet.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
     qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+  // The menus live in the window, never in a desktop's global menu bar; said before the first
+  // menu bar, it spares that menu bar asking the session bus for a global one.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 }  // namespace forms::qt

@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include "petview.h"
@@ -84,6 +87,22 @@ TEST_F(PetView, F10OpensTheFirstMenuAndEscapeLeavesNothingUnseen) {
   EXPECT_FALSE(bar->hasFocus());
   EXPECT_EQ(window().focusWidget(), before);
   EXPECT_FALSE(marked(bar, meni));
+}
+
+// The button for menu entries that do not fit reads its arrow only when drawn, and still has it,
+// at the screen's scale too.
+TEST_F(PetView, TheMenuBarsOverflowButtonKeepsItsArrow) {
+  auto* overflow = window().menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+  ASSERT_NE(overflow, nullptr);
+  const QIcon fusion = static_cast<QProxyStyle*>(QApplication::style())
+                           ->baseStyle()
+                           ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(fusion.pixmap(16, 1.0).isNull());
+  EXPECT_EQ(overflow->icon().pixmap(16, 1.0).toImage(), fusion.pixmap(16, 1.0).toImage());
+  const qreal scale = window().devicePixelRatioF();
+  const QPixmap scaled = overflow->icon().pixmap(QSize(16, 16), scale);
+  EXPECT_EQ(scaled.size(), fusion.pixmap(QSize(16, 16), scale).size());
+  EXPECT_EQ(scaled.devicePixelRatio(), fusion.pixmap(QSize(16, 16), scale).devicePixelRatio());
 }
 
 }  // namespace

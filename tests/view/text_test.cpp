@@ -1,11 +1,14 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <cmath>
 
 #include "basket/basket.h"
 #include "petview.h"
+#include "runtime/qt/textfit.h"
 #include "windows/about.h"
 #include "windows/freset.h"
 #include "windows/pomoc.h"
@@ -139,3 +142,32 @@ TEST_F(TextView, APercentageEndsAfterItsLastWholeCharacter) {
 }
 
 }  // namespace
+
+// A caption of one line is judged by measuring it alone. The narrowest room it is said to fit
+// holds all its ink, also where a glyph reaches past its advance (the hook of a "j", the arm of
+// an "f"); a room a pixel lower than the line never fits, nor does a "j" that starts at the left
+// edge, whose hook would cross it.
+TEST(TextFit, TheNarrowestRoomAOneLineCaptionFitsHoldsItsInk) {
+  const qreal scale = qApp->primaryScreen()->devicePixelRatio();
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int height = int(std::ceil(QFontMetricsF(bold).height()));
+  const struct {
+    QString text;
+    int align;
+  } cases[] = {{"Nahrani", Qt::AlignLeft}, {"Nahrani", Qt::AlignHCenter},
+               {"jaje", Qt::AlignHCenter}, {"jaje", Qt::AlignRight},
+               {"Staff", Qt::AlignLeft},   {"Staff", Qt::AlignRight},
+               {"W", Qt::AlignHCenter},    {"Ime ljubimca i sifra:", Qt::AlignRight}};
+  for (const auto& c : cases) {
+    const int flags = c.align | Qt::TextWordWrap;
+    const std::string where = c.text.toStdString() + " aligned " + std::to_string(c.align);
+    int width = 1;
+    while (width < 400 && !forms::qt::fitsWhole(bold, c.text, {width, height}, flags)) ++width;
+    ASSERT_LT(width, 400) << where;
+    EXPECT_EQ(inkOutside(bold, c.text, {width, height}, flags, scale), 0) << where;
+    EXPECT_LE(width, std::ceil(QFontMetricsF(bold).horizontalAdvance(c.text)) + 3) << where;
+    EXPECT_FALSE(forms::qt::fitsWhole(bold, c.text, {width + 20, height - 1}, flags)) << where;
+  }
+  EXPECT_FALSE(forms::qt::fitsWhole(bold, "jaje", {400, height}, Qt::AlignLeft | Qt::TextWordWrap));
+}
