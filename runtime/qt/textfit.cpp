@@ -8,11 +8,15 @@ namespace forms::qt {
 
 namespace {
 
-// How far a line's ink reaches right of its start: its advance, and past it where the last
-// glyph overhangs.
+// How far the last glyph of a line reaches past the line's advance.
+qreal overhang(const QFontMetricsF& metrics, const QString& line) {
+  return -std::min<qreal>(0, metrics.rightBearing(line.back()));
+}
+
+// How far a line's ink reaches right of its start.
 qreal inkWidth(const QFontMetricsF& metrics, const QString& line) {
   if (line.isEmpty()) return 0;
-  return metrics.horizontalAdvance(line) - std::min<qreal>(0, metrics.rightBearing(line.back()));
+  return metrics.horizontalAdvance(line) + overhang(metrics, line);
 }
 
 // Whether a line of text whose advance is ADVANCE, placed as FLAGS align it, keeps its ink within
@@ -24,7 +28,7 @@ bool inkInside(const QFontMetricsF& metrics, const QString& line, qreal advance,
   if (flags & Qt::AlignHCenter) start = (width - advance) / 2;
   if (flags & Qt::AlignRight) start = width - advance;
   const qreal left = start + std::min<qreal>(0, metrics.leftBearing(line.front()));
-  const qreal right = start + advance - std::min<qreal>(0, metrics.rightBearing(line.back()));
+  const qreal right = start + advance + overhang(metrics, line);
   return left >= 0 && right <= width;
 }
 
