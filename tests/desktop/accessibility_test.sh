@@ -52,6 +52,11 @@ objects() {
 has() {
   [ -n "$(objects "$1" "$2")" ] || fail "no $1 named /$2/ in the tree"
 }
+# Reads the tree again and tells whether it holds a ROLE named NAME; for waiting on a change.
+tree_has() {
+  read_tree
+  [ -n "$(objects "$1" "$2")" ]
+}
 # Every control a player can use or read is named, and nothing shows outside its window: the
 # picture store, the need panel of the short window and the decoration are not in the tree.
 check_tree() {
@@ -101,8 +106,7 @@ grep 'progress bar' "$WORK/events.log" && fail "a hidden bar spoke"
 
 # Open, they are named by their needs and speak only when their whole percent changes.
 atspi press Status
-sleep 1
-read_tree
+within 5 tree_has 'progress bar' 'Nahranjen:' || fail "the open panel shows no bars"
 check_tree
 for need in Nahranjen: Srecan: Higijena: Zdravlje: Disciplina:; do has 'progress bar' "$need"; done
 objects 'push button' Status | grep -q expanded || fail "Status is not expanded"
@@ -119,8 +123,7 @@ echo "$values" | awk -F'\t' '$6 != int($6) || last[$4] == $6 { print; bad = 1 }
 
 # In English the bars, the habitats and the news follow the language.
 atspi press English 'menu item'
-sleep 0.5
-read_tree
+within 5 tree_has 'progress bar' 'Hunger:' || fail "the bars did not take English names"
 for need in Hunger: Happiness: Hygiene: Health: Discipline:; do has 'progress bar' "$need"; done
 atspi press 'Choose habitat' 'menu item'
 atspi wait 'A meadow under a clear sky' 'push button'
@@ -129,9 +132,7 @@ has dialog Habitat
 [ "$(names_in Habitat 'push button' | sort -u | wc -l)" -eq 4 ] ||
   fail "the habitats are not four names: $(names_in Habitat 'push button' | tr '\n' '|')"
 atspi press Srpski 'menu item'
-sleep 0.5
-read_tree
-has dialog Staniste
+within 5 tree_has dialog Staniste || fail "the habitat window did not take its Serbian title"
 [ "$(names_in Staniste 'push button' | sort -u | wc -l)" -eq 4 ] ||
   fail "the habitats are not four names in Serbian: $(names_in Staniste 'push button' | tr '\n' '|')"
 has 'push button' 'Livada pod vedrim nebom'

@@ -248,11 +248,14 @@ frame_geometry() {
 }
 
 # Fails unless the whole window, frame included, lies on the screen.
-on_screen() {
+lies_on_screen() {
   local width=${SCREEN%x*} height=${SCREEN#*x}
   frame_geometry "$1"
   [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] && [ $((FRAME_X + FRAME_WIDTH)) -le "$width" ] &&
-    [ $((FRAME_Y + FRAME_HEIGHT)) -le "$height" ] ||
+    [ $((FRAME_Y + FRAME_HEIGHT)) -le "$height" ]
+}
+on_screen() {
+  within 5 lies_on_screen "$1" ||
     fail "$2 lies off the ${SCREEN} screen: ${FRAME_WIDTH}x${FRAME_HEIGHT} at $FRAME_X,$FRAME_Y"
 }
 

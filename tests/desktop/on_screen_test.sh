@@ -28,13 +28,13 @@ geometry "$main"
 short=$HEIGHT
 # "Status", in pixels of the screen: the button's centre is at 116, 187 logical pixels.
 click "$main" 232 374
-sleep 2
-geometry "$main"
-[ "$HEIGHT" -gt $((short + 300)) ] || fail "Status did not open the need panel"
+grown() {
+  geometry "$main"
+  [ "$HEIGHT" -gt $((short + 300)) ]
+}
+within 10 grown || fail "Status did not open the need panel"
 on_screen "$main" "the tall pet window at 2x"
 # "Status" rode down with the window's lower edge: 400 logical pixels down.
 click "$main" 232 800
-sleep 2
-geometry "$main"
-[ "$HEIGHT" -eq "$short" ] || fail "Status could not close the need panel at 2x"
+wait_height "$main" "$short" "the pet window, after Status closed the need panel at 2x,"
 echo "on screen: ok"
