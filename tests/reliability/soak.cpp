@@ -31,7 +31,8 @@ const std::array<std::string, 12> names = {"Rex",
                                            "Pet 1",
                                            "Rex\r\n",
                                            "Rex\nTrue\n",
-                                           "A\tB\x1b[31m\x7f\xc2\x85" "C",
+                                           "A\tB\x1b[31m\x7f\xc2\x85"
+                                           "C",
                                            std::string(5000, 'y'),
                                            repeated("\xF0\x9F\xA6\x96", 1100)};
 
