@@ -57,6 +57,16 @@ tree_has() {
   read_tree
   [ -n "$(objects "$1" "$2")" ]
 }
+# The objects of the tree that are showing but lie outside their window.
+showing_outside() {
+  awk -F'\t' '
+    $1 == 1 { split($5, w, ",") }
+    $1 >= 3 && $4 ~ /showing/ && $2 != "menu item" {
+      split($5, e, ",")
+      if (e[1] + e[3] <= w[1] || e[1] >= w[1] + w[3] || e[2] + e[4] <= w[2] || e[2] >= w[2] + w[4])
+        print
+    }' "$WORK/tree.txt"
+}
 # Every control a player can use or read is named, and nothing shows outside its window: the
 # picture store, the need panel of the short window and the decoration are not in the tree.
 check_tree() {
@@ -64,13 +74,7 @@ check_tree() {
   unnamed=$(awk -F'\t' '$2 ~ /^(push button|text|password text|progress bar|image)$/ &&
                         $4 ~ /showing/ && $3 == ""' "$WORK/tree.txt")
   [ -z "$unnamed" ] || fail "nameless: $unnamed"
-  outside=$(awk -F'\t' '
-    $1 == 1 { split($5, w, ",") }
-    $1 >= 3 && $4 ~ /showing/ && $2 != "menu item" {
-      split($5, e, ",")
-      if (e[1] + e[3] <= w[1] || e[1] >= w[1] + w[3] || e[2] + e[4] <= w[2] || e[2] >= w[2] + w[4])
-        print
-    }' "$WORK/tree.txt")
+  outside=$(showing_outside)
   [ -z "$outside" ] || fail "showing outside its window: $outside"
   decoration=$(awk -F'\t' '$1 >= 3 && $2 == "filler"' "$WORK/tree.txt")
   [ -z "$decoration" ] || fail "decoration in the tree: $decoration"
@@ -106,7 +110,11 @@ grep 'progress bar' "$WORK/events.log" && fail "a hidden bar spoke"
 
 # Open, they are named by their needs and speak only when their whole percent changes.
 atspi press Status
-within 5 tree_has 'progress bar' 'Nahranjen:' || fail "the open panel shows no bars"
+# The panel slides open, "Status" riding down with the window's lower edge.
+panel_open() {
+  tree_has 'progress bar' 'Nahranjen:' && [ -z "$(showing_outside)" ]
+}
+within 5 panel_open || fail "the need panel did not open whole: $(showing_outside)"
 check_tree
 for need in Nahranjen: Srecan: Higijena: Zdravlje: Disciplina:; do has 'progress bar' "$need"; done
 objects 'push button' Status | grep -q expanded || fail "Status is not expanded"

@@ -28,9 +28,13 @@ geometry "$main"
 short=$HEIGHT
 # "Status", in pixels of the screen: the button's centre is at 116, 187 logical pixels.
 click "$main" 232 374
+# The panel slides open: the window has grown once its height holds for half a second.
 grown() {
   geometry "$main"
-  [ "$HEIGHT" -gt $((short + 300)) ]
+  local before=$HEIGHT
+  sleep 0.5
+  geometry "$main"
+  [ "$HEIGHT" -eq "$before" ] && [ "$HEIGHT" -gt $((short + 300)) ]
 }
 within 10 grown || fail "Status did not open the need panel"
 on_screen "$main" "the tall pet window at 2x"
