@@ -80,7 +80,6 @@ void styleLabel(QLabel& widget, const Label& label) {
   widget.setAutoFillBackground(!label.transparent());
   widget.setAlignment(alignment(label.align()) | Qt::AlignTop);
   widget.setWordWrap(label.wordWrap());
-  showCaption(widget, label);
 }
 
 void styleTextBox(QLineEdit& widget, const TextBox& box) {
@@ -129,15 +128,36 @@ QWidget* make(Control& control, QWidget* client) {
   return nullptr;
 }
 
+// A picture that takes no clicks and that no screen reader hears of.
+bool isScenery(const Control& control) {
+  return control.kind() == Kind::image && !control.onClick && control.speech.name.empty();
+}
+
+// Scenery, once shown, stays a shown widget that draws nothing while the control is hidden (see
+// ImageWidget::setShown); everything else shows and hides as a widget does.
+void showOrHide(QWidget* widget, const Control& control) {
+  if (isScenery(control) && !widget->isHidden()) {
+    static_cast<ImageWidget*>(widget)->setShown(control.visible());
+  } else {
+    if (isScenery(control)) static_cast<ImageWidget*>(widget)->setShown(true);
+    widget->setVisible(control.visible());
+  }
+}
+
+QRect bounds(Control& control) {
+  return control.kind() == Kind::line ? LineWidget::bounds(static_cast<Line&>(control))
+                                      : pixelRect(control.rect());
+}
+
 }  // namespace
 
-QWidget* createWidget(Control& control, QWidget* client) {
+QWidget* createWidget(Control& control, QWidget* client, bool fitCaption) {
   QWidget* widget = make(control, client);
   if (!widget) return nullptr;
   widget->setObjectName(text(control.path()));
-  for (Prop what : {Prop::geometry, Prop::enabled, Prop::caption, Prop::text, Prop::picture}) {
-    updateWidget(widget, control, what);
-  }
+  widget->setGeometry(bounds(control));
+  for (Prop what : {Prop::enabled, Prop::text, Prop::picture}) updateWidget(widget, control, what);
+  if (fitCaption || control.kind() != Kind::label) updateWidget(widget, control, Prop::caption);
   // Explicitly, so that a hidden control stays hidden when its window is shown.
   widget->setVisible(control.visible());
   return widget;
@@ -146,7 +166,7 @@ QWidget* createWidget(Control& control, QWidget* client) {
 void updateWidget(QWidget* widget, Control& control, Prop what) {
   switch (what) {
     case Prop::visible:
-      widget->setVisible(control.visible());
+      showOrHide(widget, control);
       break;
     case Prop::enabled:
       if (control.kind() == Kind::button || control.kind() == Kind::textBox) {
@@ -155,9 +175,7 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
       break;
     case Prop::geometry: {
       const QSize before = widget->size();
-      widget->setGeometry(control.kind() == Kind::line
-                              ? LineWidget::bounds(static_cast<Line&>(control))
-                              : pixelRect(control.rect()));
+      widget->setGeometry(bounds(control));
       // A caption is fitted to its control's size.
       if (widget->size() != before) updateWidget(widget, control, Prop::caption);
       break;
@@ -185,6 +203,7 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
     case Prop::style:
       if (control.kind() == Kind::label) {
         styleLabel(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
+        showCaption(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
       } else if (control.kind() == Kind::textBox) {
         styleTextBox(*static_cast<QLineEdit*>(widget), static_cast<TextBox&>(control));
       }

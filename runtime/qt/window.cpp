@@ -1,12 +1,14 @@
 #include "runtime/qt/window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -55,12 +57,16 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
   client_ = new ClientArea(this);
   client_->setAttribute(Qt::WA_OpaquePaintEvent);
   focus_ = FocusKeeper(client_);
+  applyGeometry();  // before the controls, which are fitted once they can be seen
   buildControls();
   setTabOrder();
-  applyGeometry();
   applyBackground();
   applyCaption();
-  setWindowIcon(Pictures::shared().icon(form.icon()));
+  // Reading the icon brings up Qt's image readers, which the window's first sight can do without:
+  // it is set once the event loop runs, just after the window is shown.
+  QTimer::singleShot(0, this, [this] {
+    if (form_) setWindowIcon(Pictures::shared().icon(form_->icon()));
+  });
   speech_ = std::make_unique<WindowSpeech>(*this);
   form.setObserver(this);
 }
@@ -84,12 +90,15 @@ void FormWindow::detach() {
   labelled_.clear();
   actions_.clear();
   unseenPictures_.clear();
+  unseenCaptions_.clear();
 }
 
 void FormWindow::buildControls() {
   for (Control* control : form_->zOrderList()) {  // back to front: later widgets lie on top
-    QWidget* widget = createWidget(*control, client_);
+    const bool seen = inSight(*control);
+    QWidget* widget = createWidget(*control, client_, seen);
     if (!widget) continue;
+    if (!seen && control->kind() == Kind::label) unseenCaptions_.insert(control);
     widgets_.insert(control, widget);
     controlOf_.insert(widget, control);
     describe(*control, widget);
@@ -271,6 +280,7 @@ void FormWindow::sightChanged() {
     unseenPictures_.clear();
   }
   setUpdatesEnabled(seen);
+  fitCaptionsInSight();
 }
 
 // A window placed by the game keeps its place and the others open centred, on the screen of the
@@ -342,7 +352,14 @@ void FormWindow::controlChanged(Control& control, Prop what) {
     speech_->controlChanged(control, what);  // a screen reader follows the game, seen or not
     return;
   }
-  updateWidget(widget, control, what);
+  // Fitting a caption lays its text out; a label out of sight, such as a need's percentage while
+  // the panel is closed, is fitted when it comes into sight.
+  if (what == Prop::caption && control.kind() == Kind::label && !inSight(control)) {
+    unseenCaptions_.insert(&control);
+  } else {
+    if (unseenCaptions_.contains(&control) && inSight(control)) fitCaption(control);
+    updateWidget(widget, control, what);
+  }
   if (what == Prop::visible || what == Prop::enabled) focus_.returning(widget);
   speech_->controlChanged(control, what);
   if (what == Prop::caption && control.kind() == Kind::label) {
@@ -352,6 +369,24 @@ void FormWindow::controlChanged(Control& control, Prop what) {
     }
   }
   view_.changed(control, what);
+}
+
+// A control shown within the window's client area, which is seen or may be read by a screen reader.
+bool FormWindow::inSight(const Control& control) const {
+  return control.visible() && pixelRect(control.rect()).intersects(client_->rect()) &&
+         (updatesEnabled() || QAccessible::isActive());
+}
+
+void FormWindow::fitCaption(Control& control) {
+  unseenCaptions_.remove(&control);
+  updateWidget(widgets_.value(&control), control, Prop::caption);
+}
+
+void FormWindow::fitCaptionsInSight() {
+  const QList<Control*> unseen = unseenCaptions_.values();
+  for (Control* control : unseen) {
+    if (inSight(*control)) fitCaption(*control);
+  }
 }
 
 void FormWindow::formChanged(Form& form, Prop what) {
@@ -364,6 +399,7 @@ void FormWindow::formChanged(Form& form, Prop what) {
       break;
     case Prop::geometry:
       applyGeometry();
+      fitCaptionsInSight();
       speech_->windowResized();
       break;
     default:

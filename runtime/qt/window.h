@@ -67,6 +67,9 @@ class FormWindow : public QWidget, private FormObserver {
   void applyBackground();
   void applyCaption();
   void sightChanged();
+  bool inSight(const Control& control) const;
+  void fitCaption(Control& control);
+  void fitCaptionsInSight();  // the captions left unfitted while out of sight
 
   View& view_;
   Form* form_;
@@ -79,6 +82,7 @@ class FormWindow : public QWidget, private FormObserver {
   std::vector<QWidget*> tabOrder_;
   FocusKeeper focus_{nullptr};
   QSet<Control*> unseenPictures_;  // moved or changed while the window could not be seen
+  QSet<Control*> unseenCaptions_;  // labels whose caption changed while they could not be seen
   bool placed_ = false;
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole

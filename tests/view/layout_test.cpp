@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ TEST_F(PetView, AModelChangeUpdatesExactlyItsWidget) {
     QString expected;  // the widget's new look
   };
   zvrkotin::pet& p = pet();
+  change([&] { p.setHeight(zvrkotin::pet::tallHeight); });  // the need panel in sight
   const Case cases[] = {
       {"a bar's width", [&] { p.glad.setWidth(1000); }, p.glad, "72 200 67 17 1 1"},
       {"a percentage", [&] { p.srecaproc.setCaption("43.5"); }, p.srecaproc,
@@ -125,6 +127,29 @@ TEST_F(PetView, AModelChangeUpdatesExactlyItsWidget) {
       }
     }
   }
+}
+
+// A caption is fitted to its label when the label can be seen: one changed below the short window
+// shows, fitted, as the panel opens, and one changed while hidden as the label shows.
+TEST_F(PetView, ACaptionChangedOutOfSightShowsWhenItComesIntoSight) {
+  zvrkotin::pet& p = pet();
+  change([&] {
+    p.srecaproc.setCaption("43.5");
+    p.ime.setVisible(false);
+    p.ime.setCaption("Ime:");
+  });
+  change([&] { p.setHeight(zvrkotin::pet::tallHeight); });
+  EXPECT_EQ(widget<QLabel>(p.srecaproc)->text(), "43.5");
+  change([&] { p.ime.setVisible(true); });
+  EXPECT_EQ(widget<QLabel>(p.ime)->text(), "Ime:");
+  // At a fractional width the number ends after its last whole character.
+  change([&] {
+    p.setHeight(3500);
+    p.srecaproc.setCaption("84.74946");
+  });
+  change([&] { p.setHeight(zvrkotin::pet::tallHeight); });
+  EXPECT_TRUE(QString("84.74946").startsWith(widget<QLabel>(p.srecaproc)->text()));
+  EXPECT_LT(widget<QLabel>(p.srecaproc)->text().size(), 8);
 }
 
 TEST_F(PetView, ZOrderMovesAControlInFrontOfOrBehindTheOthers) {
@@ -159,6 +184,7 @@ TEST_F(PetView, TheWindowShowsTheCaptionAndIconOfTheModel) {
   change([&] { pet().setCaption("Zeka"); });
   EXPECT_EQ(window().windowTitle(), "Zeka");
   EXPECT_EQ(window().accessibleName(), "Zeka");
+  QCoreApplication::processEvents();  // the icon follows as soon as the event loop runs
   EXPECT_FALSE(window().windowIcon().isNull());
   EXPECT_EQ(widget(pet().Command5)->accessibleName(), "Disciplina");
 }

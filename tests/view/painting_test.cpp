@@ -127,6 +127,42 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
   EXPECT_FALSE(sprite->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
+// The grass's frames take turns every second. A hidden frame looks and takes clicks exactly as a
+// hidden widget would, though Qt is not asked to hide it.
+TEST_F(Painting, HiddenSceneryLooksAndClicksAsIfItWereGone) {
+  QWidget* grass = widget(pet().grass);
+  change([&] {
+    for (forms::Control* control : pet().controls()) {  // the pet stands still meanwhile
+      if (control->kind() == forms::Kind::timer) control->setEnabled(false);
+    }
+    pet().grass.setVisible(true);
+    pet().grass2.setVisible(false);
+  });
+  const QImage before = settle(window().client());
+  const QPoint middle = grass->geometry().center();
+  for (int turn = 0; turn < 2; ++turn) {  // away and back: the frame once shown stays a widget
+    change([&] {
+      pet().grass.setVisible(false);
+      pet().grass2.setVisible(true);
+    });
+    const QImage swapped = settle(window().client());
+    EXPECT_FALSE(grass->isHidden());
+    EXPECT_NE(window().client()->childAt(middle), grass);
+    grass->hide();  // the same window with the frame's widget really hidden
+    const QImage gone = settle(window().client());
+    const QWidget* beneath = window().client()->childAt(middle);
+    grass->show();
+    EXPECT_EQ(unlike(swapped, gone), 0) << turn;
+    EXPECT_EQ(window().client()->childAt(middle), beneath) << turn;
+    change([&] {
+      pet().grass.setVisible(true);
+      pet().grass2.setVisible(false);
+    });
+    EXPECT_EQ(unlike(settle(window().client()), before), 0) << turn;
+    EXPECT_EQ(window().client()->childAt(middle), grass) << turn;
+  }
+}
+
 TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
   QWindow* handle = window().windowHandle();
   ASSERT_TRUE(handle);

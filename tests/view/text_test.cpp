@@ -125,6 +125,7 @@ TEST_F(TextView, EveryTextOfEveryWindowLiesWholeInItsControl) {
 // A number too long for its label ends after its last whole character: the next one would be cut.
 TEST_F(TextView, APercentageEndsAfterItsLastWholeCharacter) {
   const qreal scale = window().devicePixelRatioF();
+  change([&] { pet().setHeight(zvrkotin::pet::tallHeight); });  // the need panel in sight
   for (const char* number : {"100", "99.78214", "84,74946", "5.010893", "0.2178649", "12"}) {
     change([&] { pet().gladproc.setCaption(number); });
     const auto* label = widget<QLabel>(pet().gladproc);
