@@ -19,6 +19,7 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZVRKOTIN_BENCH=O
 cmake --build build-bench -j2 > /dev/null
 game=$PWD/build-bench/zvrkotin
 plain=$PWD/build-bench/bench/plain_window
+floor=$PWD/build-bench/bench/floor_window
 tools=$PWD/build-bench/bench
 
 export XDG_RUNTIME_DIR
@@ -41,23 +42,6 @@ echo "Measuring on $(nproc) cores, Xvfb $DISPLAY, $(date -u '+%Y-%m-%d %H:%M UTC
 echo "Idle: $idle_runs runs of $idle_seconds s in each state, the game and the plain window side by side..."
 results=$XDG_RUNTIME_DIR/results
 mkdir "$results"
-# The game as it lives for hours: a named pet walking. Beside it, the naming entry of a first start
-# on screen, which the walking pet passes under, and the named pet's window unmapped (minimised, or
-# on another desktop). The plain window runs beside each, in the same state.
-for run in $(seq "$idle_runs"); do
-  for state in named naming unmapped; do
-    save=$PWD/bench/named.save unmap=""
-    [ "$state" != naming ] || save=""
-    [ "$state" != unmapped ] || unmap=1
-    SAVE=$save UNMAP=$unmap bench/idle.sh "$idle_seconds" "$game" > "$results/game-$state$run" &
-    game_idle=$!
-    UNMAP=$unmap bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-$state$run"
-    wait "$game_idle"
-  done
-done
-# column N of the runs of PROGRAM in STATE, their median
-figure() { cat "$results/$1-$2"* | cut -d' ' -f"$3" | median; }
-
 # The fewest wake-ups the game can have: the instants a second at which its timers fall due, on
 # the virtual clock over the same stretch of play. An unmapped window keeps the same timers.
 # The unmapped window is sampled from a second later (idle.sh).
@@ -70,6 +54,26 @@ due_instants() {  # SAVE|"" SETTLE_MS
 due_named=$(due_instants "$PWD/bench/named.save" 3000)
 due_naming=$(due_instants "" 3000)
 due_unmapped=$(due_instants "$PWD/bench/named.save" 4000)
+
+# The game as it lives for hours: a named pet walking. Beside it, the naming entry of a first start
+# on screen, which the walking pet passes under, and the named pet's window unmapped (minimised, or
+# on another desktop). The plain window runs beside each, in the same state; beside the unmapped
+# game also a window that only wakes as often as the game's timers fall due, Qt's own floor.
+for run in $(seq "$idle_runs"); do
+  for state in named naming unmapped; do
+    save=$PWD/bench/named.save unmap=""
+    [ "$state" != naming ] || save=""
+    [ "$state" != unmapped ] || unmap=1
+    SAVE=$save UNMAP=$unmap bench/idle.sh "$idle_seconds" "$game" > "$results/game-$state$run" &
+    if [ -n "$unmap" ]; then
+      UNMAP=1 bench/idle.sh "$idle_seconds" "$floor" "$due_unmapped" > "$results/floor-$state$run" &
+    fi
+    UNMAP=$unmap bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-$state$run"
+    wait
+  done
+done
+# column N of the runs of PROGRAM in STATE, their median
+figure() { cat "$results/$1-$2"* | cut -d' ' -f"$3" | median; }
 
 echo "Start-up: $startup_runs runs each, after one to warm the cache..."
 (cd "$results" && : > Zvrkotin && "$tools/mapwatch" "$game" && "$tools/mapwatch" "$plain") > /dev/null
@@ -103,6 +107,9 @@ compare "Idle CPU, named pet walking, % of a core" "$(figure game named 1)" \
   "$(figure plain named 1)" 0.40
 compare "  the naming entry shown" "$(figure game naming 1)" "$(figure plain naming 1)" 0.50
 compare "  its window unmapped" "$(figure game unmapped 1)" "$(figure plain unmapped 1)" 0.30
+floor_unmapped=$(figure floor unmapped 1)
+row "    Qt alone, waking as often" "$floor_unmapped" "$(figure plain unmapped 1)" \
+  "$(ratio "$floor_unmapped" "$(figure plain unmapped 1)")" "(floor)" ""
 compare "Idle resident memory, MiB" "$(figure game named 2)" "$(figure plain named 2)" 1.05
 compare "Start-up to mapped window, ms" "$game_start" "$plain_start" 1.00
 echo
