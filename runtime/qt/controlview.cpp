@@ -133,20 +133,28 @@ bool isScenery(const Control& control) {
   return control.kind() == Kind::image && !control.onClick && control.speech.name.empty();
 }
 
-// Scenery, once shown, stays a shown widget that draws nothing while the control is hidden (see
-// ImageWidget::setShown); everything else shows and hides as a widget does.
-void showOrHide(QWidget* widget, const Control& control) {
-  if (isScenery(control) && !widget->isHidden()) {
-    static_cast<ImageWidget*>(widget)->setShown(control.visible());
-  } else {
-    if (isScenery(control)) static_cast<ImageWidget*>(widget)->setShown(true);
-    widget->setVisible(control.visible());
-  }
+// Scenery that the game hides once Qt has shown it is moved far outside the window instead, where
+// nothing is drawn and no click reaches it: hiding or showing a widget under the pointer makes Qt
+// ask the X server where the pointer is, a round trip, and the grass's two frames take turns
+// every second.
+bool parked(const Control& control, const QWidget* widget) {
+  return isScenery(control) && !control.visible() && !widget->isHidden();
 }
 
-QRect bounds(Control& control) {
-  return control.kind() == Kind::line ? LineWidget::bounds(static_cast<Line&>(control))
-                                      : pixelRect(control.rect());
+QRect bounds(Control& control, const QWidget* widget) {
+  QRect rect = control.kind() == Kind::line ? LineWidget::bounds(static_cast<Line&>(control))
+                                            : pixelRect(control.rect());
+  constexpr int farAway = -100000;
+  if (parked(control, widget)) rect.moveTo(farAway, farAway);
+  return rect;
+}
+
+void showOrHide(QWidget* widget, Control& control) {
+  if (isScenery(control) && !widget->isHidden()) {
+    widget->setGeometry(bounds(control, widget));
+  } else {
+    widget->setVisible(control.visible());
+  }
 }
 
 }  // namespace
@@ -155,7 +163,7 @@ QWidget* createWidget(Control& control, QWidget* client, bool fitCaption) {
   QWidget* widget = make(control, client);
   if (!widget) return nullptr;
   widget->setObjectName(text(control.path()));
-  widget->setGeometry(bounds(control));
+  widget->setGeometry(bounds(control, widget));
   for (Prop what : {Prop::enabled, Prop::text, Prop::picture}) updateWidget(widget, control, what);
   if (fitCaption || control.kind() != Kind::label) updateWidget(widget, control, Prop::caption);
   // Explicitly, so that a hidden control stays hidden when its window is shown.
@@ -175,7 +183,7 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
       break;
     case Prop::geometry: {
       const QSize before = widget->size();
-      widget->setGeometry(bounds(control));
+      widget->setGeometry(bounds(control, widget));
       // A caption is fitted to its control's size.
       if (widget->size() != before) updateWidget(widget, control, Prop::caption);
       break;

@@ -52,7 +52,6 @@ const QPixmap& ImageWidget::pixmap() const {
 }
 
 bool ImageWidget::coversItself() const {
-  if (!shown_) return false;
   const QPixmap& art = pixmap();
   if (art.isNull() || art.hasAlphaChannel()) return false;
   // At a fractional scale the evenly enlarged art may fall a device pixel short of the edge.
@@ -61,21 +60,12 @@ bool ImageWidget::coversItself() const {
   return image_.stretch() || (art.width() >= width() && art.height() >= height());
 }
 
-void ImageWidget::setShown(bool shown) {
-  if (shown == shown_) return;
-  shown_ = shown;
-  setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-  if (!shown) setAttribute(Qt::WA_OpaquePaintEvent, false);  // what lies beneath shows again
-  update();
-}
-
 void ImageWidget::paintEvent(QPaintEvent*) {
   // A picture without transparency that fills the control hides whatever lies beneath it, which
   // then need not be painted (the window's background under the scene, at every step of the pet).
   if (const bool opaque = coversItself(); opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   }
-  if (!shown_) return;
   QPainter painter(this);
   // No smoothing when art is enlarged by a whole factor: a pixel of the art stays a block of whole
   // device pixels; by any other factor every pixel is made the same size (see artscale.h). A

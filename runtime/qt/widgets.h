@@ -20,10 +20,6 @@ class ImageWidget : public QWidget {
   const QPixmap& pixmap() const;
   // The picture paints every pixel of the control: it has no transparency and fills it.
   bool coversItself() const;
-  // Scenery hides by drawing nothing and letting clicks through, while Qt keeps the widget shown:
-  // hiding or showing a widget under the pointer makes Qt ask the X server where the pointer is,
-  // a round trip, and the grass's two frames take turns every second.
-  void setShown(bool shown);
 
   // A picture that takes clicks also takes the keyboard focus, and Space clicks it.
   void setActivation(std::function<void()> activate);
@@ -40,7 +36,6 @@ class ImageWidget : public QWidget {
   Image& image_;
   mutable QPixmap pixmap_;
   mutable bool stale_ = true;
-  bool shown_ = true;
   std::function<void()> activate_;
   bool showFocus_ = false;
 };
