@@ -28,11 +28,15 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WO
 command -v orca > /dev/null || fail "orca is not installed (scripts/install-deps.sh test)"
 # What Orca says is read from its debug log, which it writes whether or not it can speak: it is
 # started without a speech server (speech-dispatcher needs a sound card and a synthesizer, and
-# without them it keeps Orca waiting), through the customizations file Orca runs at start.
+# without them it keeps Orca waiting), through the customizations file Orca runs at start. The log
+# is written line by line, so that an utterance can be read as soon as it is said.
 mkdir -p "$WORK/orca-prefs"
 cat > "$WORK/orca-prefs/orca-customizations.py" << 'EOF'
+import orca.debug
 import orca.speech
 orca.speech._initSpeechServer = lambda module, info: None
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
 /usr/bin/python3 "$(command -v orca)" --replace --user-prefs "$WORK/orca-prefs" \
   --debug-file "$WORK/orca.log" > "$WORK/orca.out" 2>&1 &
