@@ -65,11 +65,14 @@ for run in $(seq "$idle_runs"); do
     [ "$state" != naming ] || save=""
     [ "$state" != unmapped ] || unmap=1
     SAVE=$save UNMAP=$unmap bench/idle.sh "$idle_seconds" "$game" > "$results/game-$state$run" &
+    beside=$!
     if [ -n "$unmap" ]; then
       UNMAP=1 bench/idle.sh "$idle_seconds" "$floor" "$due_unmapped" > "$results/floor-$state$run" &
+      beside="$beside $!"
     fi
     UNMAP=$unmap bench/idle.sh "$idle_seconds" "$plain" > "$results/plain-$state$run"
-    wait
+    # shellcheck disable=SC2086
+    wait $beside
   done
 done
 # column N of the runs of PROGRAM in STATE, their median
