@@ -29,6 +29,12 @@ inline QRect pixelRect(const Rect& rect) {
   return {left, top, pixels(rect.left + rect.width) - left, pixels(rect.top + rect.height) - top};
 }
 
+// Whether a control is shown and lies at least partly within a client area of SIZE: the window's
+// edge hides what lies beyond it (the need panel below the short pet window, the picture store).
+inline bool shownWithin(const Control& control, const QSize& size) {
+  return control.visible() && pixelRect(control.rect()).intersects(QRect(QPoint(), size));
+}
+
 // The area the controls live in: the outer size less title bar, borders and menu bar.
 inline QSize clientSize(const Form& form) {
   return {std::max(0, pixels(form.width() - form.frameWidth())),

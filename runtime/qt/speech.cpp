@@ -106,7 +106,7 @@ Form& WindowSpeech::form() const {
 // Where the game has the control, which is where its widget is, unless it is a picture of a
 // window that cannot be seen, which moves only when the window shows again.
 bool WindowSpeech::inWindow(const Control& control) const {
-  return control.visible() && pixelRect(control.rect()).intersects(window_.client()->rect());
+  return shownWithin(control, window_.client()->size());
 }
 
 const std::vector<QWidget*>& WindowSpeech::found() const {

@@ -373,8 +373,7 @@ void FormWindow::controlChanged(Control& control, Prop what) {
 
 // A control shown within the window's client area, which is seen or may be read by a screen reader.
 bool FormWindow::inSight(const Control& control) const {
-  return control.visible() && pixelRect(control.rect()).intersects(client_->rect()) &&
-         (updatesEnabled() || QAccessible::isActive());
+  return shownWithin(control, client_->size()) && (updatesEnabled() || QAccessible::isActive());
 }
 
 void FormWindow::fitCaption(Control& control) {

@@ -82,7 +82,7 @@ class FormWindow : public QWidget, private FormObserver {
   std::vector<QWidget*> tabOrder_;
   FocusKeeper focus_{nullptr};
   QSet<Control*> unseenPictures_;  // moved or changed while the window could not be seen
-  QSet<Control*> unseenCaptions_;  // labels whose caption changed while they could not be seen
+  QSet<Control*> unseenCaptions_;  // labels whose caption waits until they can be seen
   bool placed_ = false;
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole
