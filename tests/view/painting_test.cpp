@@ -131,8 +131,12 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
 // hidden widget would, though Qt is not asked to hide it.
 TEST_F(Painting, HiddenSceneryLooksAndClicksAsIfItWereGone) {
   QWidget* grass = widget(pet().grass);
+  // Nothing else changes meanwhile: the pet stands still and the name box's caret rests, shown.
+  settle(window().client());
+  const int blink = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
   change([&] {
-    for (forms::Control* control : pet().controls()) {  // the pet stands still meanwhile
+    for (forms::Control* control : pet().controls()) {
       if (control->kind() == forms::Kind::timer) control->setEnabled(false);
     }
     pet().grass.setVisible(true);
@@ -161,6 +165,7 @@ TEST_F(Painting, HiddenSceneryLooksAndClicksAsIfItWereGone) {
     EXPECT_EQ(unlike(settle(window().client()), before), 0) << turn;
     EXPECT_EQ(window().client()->childAt(middle), grass) << turn;
   }
+  QApplication::setCursorFlashTime(blink);
 }
 
 TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
