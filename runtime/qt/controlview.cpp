@@ -128,11 +128,6 @@ QWidget* make(Control& control, QWidget* client) {
   return nullptr;
 }
 
-// A picture that takes no clicks and that no screen reader hears of.
-bool isScenery(const Control& control) {
-  return control.kind() == Kind::image && !control.onClick && control.speech.name.empty();
-}
-
 // Scenery that the game hides once Qt has shown it is moved far outside the window instead, where
 // nothing is drawn and no click reaches it: hiding or showing a widget under the pointer makes Qt
 // ask the X server where the pointer is, a round trip, and the grass's two frames take turns
@@ -159,15 +154,20 @@ void showOrHide(QWidget* widget, Control& control) {
 
 }  // namespace
 
+bool isScenery(const Control& control) {
+  return control.kind() == Kind::image && !control.onClick && control.speech.name.empty();
+}
+
 QWidget* createWidget(Control& control, QWidget* client, bool fitCaption) {
   QWidget* widget = make(control, client);
   if (!widget) return nullptr;
   widget->setObjectName(text(control.path()));
+  // Explicitly, so that a hidden control stays hidden when its window is shown. Before it is
+  // placed: hidden scenery that Qt has never shown is not parked, and shows where it belongs.
+  widget->setVisible(control.visible());
   widget->setGeometry(bounds(control, widget));
   for (Prop what : {Prop::enabled, Prop::text, Prop::picture}) updateWidget(widget, control, what);
   if (fitCaption || control.kind() != Kind::label) updateWidget(widget, control, Prop::caption);
-  // Explicitly, so that a hidden control stays hidden when its window is shown.
-  widget->setVisible(control.visible());
   return widget;
 }
 

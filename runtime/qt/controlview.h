@@ -11,6 +11,9 @@ namespace forms::qt {
 // a label out of sight can wait for.
 QWidget* createWidget(Control& control, QWidget* client, bool fitCaption);
 
+// A picture that takes no clicks and that no screen reader hears of, such as the grass.
+bool isScenery(const Control& control);
+
 // Brings one property of the widget up to date with its control.
 void updateWidget(QWidget* widget, Control& control, Prop what);
 

@@ -90,7 +90,7 @@ WindowSpeech::WindowSpeech(FormWindow& window)
     if (const auto* bar = dynamic_cast<const ShapeWidget*>(widget)) {
       percent_.insert(static_cast<const Shape*>(control), wholePercent(*bar));
     }
-    if (control->speech.expanded) expanded_.insert(control, control->speech.expanded());
+    if (control->speech.expanded) expanded_.emplace_back(control, control->speech.expanded());
   }
   held_.assign(form().speech.conditions.size(), false);
 }
@@ -200,14 +200,14 @@ void WindowSpeech::tellLanguage() {
 }
 
 void WindowSpeech::tellStates() {
-  for (auto it = expanded_.begin(); it != expanded_.end(); ++it) {
-    const bool now = it.key()->speech.expanded();
-    if (now == it.value()) continue;
-    it.value() = now;
+  for (auto& [control, told] : expanded_) {
+    const bool now = control->speech.expanded();
+    if (now == told) continue;
+    told = now;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
-    QAccessibleStateChangeEvent event(window_.widget(*it.key()), changed);
+    QAccessibleStateChangeEvent event(window_.widget(*control), changed);
     QAccessible::updateAccessibility(&event);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "runtime/controls.h"
@@ -67,7 +68,9 @@ class WindowSpeech {
   FormWindow& window_;
   QHash<const Control*, bool> found_;  // every control that is more than decoration
   QHash<const Shape*, long> percent_;  // the whole percent of each stat bar, as last told
-  QHash<const Control*, bool> expanded_;
+  // The controls that open and close something, each with its state as last told; a list, since
+  // it is walked at the end of every event and holds a control or two.
+  std::vector<std::pair<const Control*, bool>> expanded_;
   std::vector<const Label*> changed_;  // told labels changed in this event
   std::vector<bool> held_;             // the window's conditions at the last event's end
   bool clicked_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QPointer>
 #include <functional>
 
@@ -44,8 +45,9 @@ class View : private ApplicationObserver {
 
   Application& app_;
   Clock clock_;
-  // An owned window goes with its owner when Qt deletes that one, hence the guarded pointers.
-  QHash<const Form*, QPointer<FormWindow>> windows_;
+  // An owned window goes with its owner when Qt deletes that one, hence the guarded pointers. A
+  // map: the few windows are walked at the end of every event, which a hash's buckets would slow.
+  QMap<const Form*, QPointer<FormWindow>> windows_;
   QPointer<FormWindow> main_;
   QMultiHash<const Control*, std::function<void(Prop)>> watches_;
 };

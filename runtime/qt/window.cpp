@@ -39,6 +39,10 @@ Qt::WindowFlags flagsOf(const Form::Design& design, bool owned) {
   return flags;
 }
 
+constexpr unsigned bit(Prop what) {
+  return 1u << static_cast<unsigned>(what);
+}
+
 bool takesInput(const Control& control) {
   return control.kind() == Kind::button || control.kind() == Kind::textBox;
 }
@@ -89,8 +93,7 @@ void FormWindow::detach() {
   controlOf_.clear();
   labelled_.clear();
   actions_.clear();
-  unseenPictures_.clear();
-  unseenCaptions_.clear();
+  waiting_.clear();
 }
 
 void FormWindow::buildControls() {
@@ -98,7 +101,7 @@ void FormWindow::buildControls() {
     const bool seen = inSight(*control);
     QWidget* widget = createWidget(*control, client_, seen);
     if (!widget) continue;
-    if (!seen && control->kind() == Kind::label) unseenCaptions_.insert(control);
+    if (!seen && control->kind() == Kind::label) waiting_[control] |= bit(Prop::caption);
     widgets_.insert(control, widget);
     controlOf_.insert(widget, control);
     describe(*control, widget);
@@ -267,20 +270,12 @@ void FormWindow::showForm() {
 
 void FormWindow::sightChanged() {
   // Nothing is drawn while the window cannot be seen (unmapped, minimised, on another desktop,
-  // covered whole by other windows), and the pictures do not even move; the first sight of the
-  // window again brings them up to date and repaints it whole, once.
+  // covered whole by other windows), and the pictures do not even move or take turns; the first
+  // sight of the window again brings them up to date and repaints it whole, once.
   const bool seen = windowHandle() && windowHandle()->isExposed() && !covered_;
   if (seen == updatesEnabled()) return;
-  if (seen) {
-    for (Control* control : std::as_const(unseenPictures_)) {
-      QWidget* widget = widgets_.value(control);
-      updateWidget(widget, *control, Prop::geometry);
-      updateWidget(widget, *control, Prop::picture);
-    }
-    unseenPictures_.clear();
-  }
   setUpdatesEnabled(seen);
-  fitCaptionsInSight();
+  catchUpAll();
 }
 
 // A window placed by the game keeps its place and the others open centred, on the screen of the
@@ -346,18 +341,10 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   const bool leaving = (what == Prop::visible && !control.visible()) ||
                        (what == Prop::enabled && !control.enabled());
   if (leaving) focus_.leaving(widget);
-  if (!updatesEnabled() && control.kind() == Kind::image &&
-      (what == Prop::geometry || what == Prop::picture)) {
-    unseenPictures_.insert(&control);
-    speech_->controlChanged(control, what);  // a screen reader follows the game, seen or not
-    return;
-  }
-  // Fitting a caption lays its text out; a label out of sight, such as a need's percentage while
-  // the panel is closed, is fitted when it comes into sight.
-  if (what == Prop::caption && control.kind() == Kind::label && !inSight(control)) {
-    unseenCaptions_.insert(&control);
+  if (canWait(control, widget, what)) {
+    waiting_[&control] |= bit(what);
   } else {
-    if (unseenCaptions_.contains(&control) && inSight(control)) fitCaption(control);
+    catchUp(control);
     updateWidget(widget, control, what);
   }
   if (what == Prop::visible || what == Prop::enabled) focus_.returning(widget);
@@ -376,16 +363,51 @@ bool FormWindow::inSight(const Control& control) const {
   return shownWithin(control, client_->size()) && (updatesEnabled() || QAccessible::isActive());
 }
 
-void FormWindow::fitCaption(Control& control) {
-  unseenCaptions_.remove(&control);
-  updateWidget(widgets_.value(&control), control, Prop::caption);
+// What need not reach a widget before the player can see it. While the window cannot be seen, a
+// picture neither moves nor changes, nor does scenery show or hide. Out of sight, a label's caption
+// is not fitted (which lays its text out), and a control whose widget lies out of sight too does
+// not move: the needs' bars below the closed panel, which change at every fall of a need.
+bool FormWindow::canWait(const Control& control, const QWidget* widget, Prop what) const {
+  if (!updatesEnabled() && control.kind() == Kind::image &&
+      (what == Prop::geometry || what == Prop::picture ||
+       (what == Prop::visible && isScenery(control)))) {
+    return true;
+  }
+  if (inSight(control)) return false;
+  if (what == Prop::caption) return control.kind() == Kind::label;
+  if (what == Prop::geometry) {
+    return widget->isHidden() || !widget->geometry().intersects(client_->rect());
+  }
+  return false;
 }
 
-void FormWindow::fitCaptionsInSight() {
-  const QList<Control*> unseen = unseenCaptions_.values();
-  for (Control* control : unseen) {
-    if (inSight(*control)) fitCaption(*control);
+// Brings a control's widget up to date with the changes that can wait no longer: the place first,
+// since a label resized has its caption fitted anew, and scenery shows or hides last, in place.
+void FormWindow::catchUp(Control& control) {
+  auto it = waiting_.find(&control);
+  if (it == waiting_.end()) return;
+  QWidget* widget = widgets_.value(&control);
+  const QSize before = widget->size();
+  unsigned left = 0;
+  for (Prop what : {Prop::geometry, Prop::caption, Prop::picture, Prop::visible}) {
+    if (!(it.value() & bit(what))) continue;
+    if (canWait(control, widget, what)) {
+      left |= bit(what);
+    } else if (what != Prop::caption || widget->size() == before) {
+      updateWidget(widget, control, what);
+    }
   }
+  if (left) {
+    it.value() = left;
+  } else {
+    waiting_.erase(it);
+  }
+}
+
+// After the window's size or sight has changed.
+void FormWindow::catchUpAll() {
+  const QList<Control*> waiting = waiting_.keys();
+  for (Control* control : waiting) catchUp(*control);
 }
 
 void FormWindow::formChanged(Form& form, Prop what) {
@@ -398,7 +420,7 @@ void FormWindow::formChanged(Form& form, Prop what) {
       break;
     case Prop::geometry:
       applyGeometry();
-      fitCaptionsInSight();
+      catchUpAll();
       speech_->windowResized();
       break;
     default:

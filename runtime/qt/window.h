@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -68,8 +67,9 @@ class FormWindow : public QWidget, private FormObserver {
   void applyCaption();
   void sightChanged();
   bool inSight(const Control& control) const;
-  void fitCaption(Control& control);
-  void fitCaptionsInSight();  // the captions left unfitted while out of sight
+  bool canWait(const Control& control, const QWidget* widget, Prop what) const;
+  void catchUp(Control& control);
+  void catchUpAll();
 
   View& view_;
   Form* form_;
@@ -81,8 +81,8 @@ class FormWindow : public QWidget, private FormObserver {
   QMultiHash<const Label*, QWidget*> labelled_;  // the widgets each label names
   std::vector<QWidget*> tabOrder_;
   FocusKeeper focus_{nullptr};
-  QSet<Control*> unseenPictures_;  // moved or changed while the window could not be seen
-  QSet<Control*> unseenCaptions_;  // labels whose caption waits until they can be seen
+  // The changes of each control that wait until the player can see them, one bit per Prop.
+  QHash<Control*, unsigned> waiting_;
   bool placed_ = false;
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "petview.h"
+#include "runtime/qt/metrics.h"
 #include "runtime/qt/widgets.h"
 
 namespace {
@@ -129,17 +130,20 @@ TEST_F(PetView, AModelChangeUpdatesExactlyItsWidget) {
   }
 }
 
-// A caption is fitted to its label when the label can be seen: one changed below the short window
-// shows, fitted, as the panel opens, and one changed while hidden as the label shows.
-TEST_F(PetView, ACaptionChangedOutOfSightShowsWhenItComesIntoSight) {
+// A caption is fitted to its label, and a bar takes its width, when it can be seen: one changed
+// below the short window shows, fitted, as the panel opens, and one changed while hidden as the
+// label shows.
+TEST_F(PetView, AChangeOutOfSightShowsWhenItComesIntoSight) {
   zvrkotin::pet& p = pet();
   change([&] {
     p.srecaproc.setCaption("43.5");
+    p.glad.setWidth(1000);
     p.ime.setVisible(false);
     p.ime.setCaption("Ime:");
   });
   change([&] { p.setHeight(zvrkotin::pet::tallHeight); });
   EXPECT_EQ(widget<QLabel>(p.srecaproc)->text(), "43.5");
+  EXPECT_EQ(widget(p.glad)->geometry(), forms::qt::pixelRect(p.glad.rect()));
   change([&] { p.ime.setVisible(true); });
   EXPECT_EQ(widget<QLabel>(p.ime)->text(), "Ime:");
   // At a fractional width the number ends after its last whole character.

@@ -9,6 +9,7 @@
 
 #include "petview.h"
 #include "runtime/qt/cached.h"
+#include "runtime/qt/metrics.h"
 #include "runtime/qt/widgets.h"
 
 namespace {
@@ -177,13 +178,24 @@ TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(handle->isExposed());
   EXPECT_FALSE(window().updatesEnabled());
-  change([&] { pet().Image1.setLeft(600); });
+  // The pet walks and the grass's frames take turns, unseen; then the timers stop.
+  const bool first = pet().grass.visible();
+  change([&] {
+    for (forms::Control* control : pet().controls()) {
+      if (control->kind() == forms::Kind::timer) control->setEnabled(false);
+    }
+    pet().Image1.setLeft(600);
+    pet().grass.setVisible(!first);
+    pet().grass2.setVisible(first);
+  });
   EXPECT_EQ(widget(pet().Image1)->geometry(), shown);
   handle->show();
   QCoreApplication::processEvents();
   ASSERT_TRUE(handle->isExposed());
   EXPECT_TRUE(window().updatesEnabled());
   EXPECT_EQ(widget(pet().Image1)->geometry().x(), 40);
+  const QPoint middle = forms::qt::pixelRect(pet().grass.rect()).center();
+  EXPECT_EQ(window().client()->childAt(middle), widget(first ? pet().grass2 : pet().grass));
 }
 
 }  // namespace
