@@ -384,24 +384,20 @@ bool FormWindow::canWait(const Control& control, const QWidget* widget, Prop wha
 // Brings a control's widget up to date with the changes that can wait no longer: the place first,
 // since a label resized has its caption fitted anew, and scenery shows or hides last, in place.
 void FormWindow::catchUp(Control& control) {
-  auto it = waiting_.find(&control);
-  if (it == waiting_.end()) return;
+  const unsigned waiting = waiting_.take(&control);
+  if (!waiting) return;
   QWidget* widget = widgets_.value(&control);
   const QSize before = widget->size();
   unsigned left = 0;
   for (Prop what : {Prop::geometry, Prop::caption, Prop::picture, Prop::visible}) {
-    if (!(it.value() & bit(what))) continue;
+    if (!(waiting & bit(what))) continue;
     if (canWait(control, widget, what)) {
       left |= bit(what);
     } else if (what != Prop::caption || widget->size() == before) {
       updateWidget(widget, control, what);
     }
   }
-  if (left) {
-    it.value() = left;
-  } else {
-    waiting_.erase(it);
-  }
+  if (left) waiting_[&control] |= left;
 }
 
 // After the window's size or sight has changed.
