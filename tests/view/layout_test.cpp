@@ -156,6 +156,14 @@ TEST_F(PetView, AChangeOutOfSightShowsWhenItComesIntoSight) {
   EXPECT_LT(widget<QLabel>(p.srecaproc)->text().size(), 8);
 }
 
+// Only a change that nothing shows waits: a button moved out of the window leaves it at once.
+TEST_F(PetView, AControlMovedOutOfSightLeavesAtOnce) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.Command1.setTop(p.height() + 1000); });
+  EXPECT_EQ(widget(p.Command1)->geometry(), forms::qt::pixelRect(p.Command1.rect()));
+  EXPECT_FALSE(widget(p.Command1)->geometry().intersects(window().client()->rect()));
+}
+
 TEST_F(PetView, ZOrderMovesAControlInFrontOfOrBehindTheOthers) {
   window().show();
   QWidget* sprite = widget(pet().Image1);
