@@ -72,6 +72,9 @@ void Session::bringToFront() {
 }
 
 void Session::checkpoint() {
+  // An unseen window's ticks may run late: the save takes the pet as it stands now.
+  view_.clock().catchUp();
+  view_.clock().rearm();
   try {
     game_.checkpoint();
   } catch (const forms::RuntimeError& e) {

@@ -43,8 +43,8 @@ echo "Idle: $idle_runs runs of $idle_seconds s in each state, the game and the p
 results=$XDG_RUNTIME_DIR/results
 mkdir "$results"
 # The fewest wake-ups the game can have: the instants a second at which its timers fall due, on
-# the virtual clock over the same stretch of play. An unmapped window keeps the same timers.
-# The unmapped window is sampled from a second later (idle.sh).
+# the virtual clock over the same stretch of play. While no window of the game can be seen, its
+# clock runs the ticks due within a second together: one wake-up a second, whatever falls due.
 due_instants() {  # SAVE|"" SETTLE_MS
   local dir
   dir=$(mktemp -d -p "$XDG_RUNTIME_DIR")
@@ -53,12 +53,12 @@ due_instants() {  # SAVE|"" SETTLE_MS
 }
 due_named=$(due_instants "$PWD/bench/named.save" 3000)
 due_naming=$(due_instants "" 3000)
-due_unmapped=$(due_instants "$PWD/bench/named.save" 4000)
+due_unmapped=1
 
 # The game as it lives for hours: a named pet walking. Beside it, the naming entry of a first start
 # on screen, which the walking pet passes under, and the named pet's window unmapped (minimised, or
 # on another desktop). The plain window runs beside each, in the same state; beside the unmapped
-# game also a window that only wakes as often as the game's timers fall due, Qt's own floor.
+# game also a window that only wakes as often as the unmapped game does, Qt's own floor.
 for run in $(seq "$idle_runs"); do
   for state in named naming unmapped; do
     save=$PWD/bench/named.save unmap=""
@@ -116,7 +116,8 @@ row "    Qt alone, waking as often" "$floor_unmapped" "$(figure plain unmapped 1
 compare "Idle resident memory, MiB" "$(figure game named 2)" "$(figure plain named 2)" 1.05
 compare "Start-up to mapped window, ms" "$game_start" "$plain_start" 1.00
 echo
-# Wake-ups beside the instants at which the game's timers fall due: never fewer, and not many more.
+# Wake-ups beside the instants at which the game's timers fall due (unmapped: once a second): not
+# many more.
 row "Wake-ups a second (plain window)" "Game" "Due" "Ratio" "Target" ""
 wake() {  # STATE LABEL DUE
   local woken r
@@ -126,7 +127,7 @@ wake() {  # STATE LABEL DUE
 }
 wake named "named pet walking" "$due_named"
 wake naming "naming entry shown" "$due_naming"
-wake unmapped "window unmapped" "$due_unmapped"
+wake unmapped "window unmapped, once a second" "$due_unmapped"
 echo
 row "Figure" "Game" "" "" "Target" ""
 late=$(value need_late_max_ms)

@@ -77,6 +77,11 @@ void Scheduler::runDue(std::int64_t now) {
   }
 }
 
+void Scheduler::runDue(std::int64_t now, std::int64_t sleptUntil) {
+  if (sleptUntil > now_) advance(std::min(now, sleptUntil) - now_);
+  runDue(now);
+}
+
 std::optional<std::int64_t> Scheduler::nextDue() const {
   if (halted_) return std::nullopt;
   std::optional<std::int64_t> next;

@@ -16,7 +16,10 @@ class Timer;
 //
 // Two clocks drive it: advance() moves a virtual clock and runs every tick on the way, each at its
 // exact time (tests, the script driver); runDue() is called by the app's real clock with the time
-// it woke at and runs each due timer once, coalescing ticks missed while handlers ran.
+// it woke at and runs each due timer once, coalescing ticks missed while handlers ran or the
+// machine slept. A real clock that chose to sleep through ticks (nothing could see them) names the
+// instant it chose to sleep until, and the ticks due by then run each at its own time, as on the
+// virtual clock, so the game is where it would have been had the clock woken for every one.
 class Scheduler {
  public:
   using Dispatch = std::function<void(Timer&)>;
@@ -32,6 +35,7 @@ class Scheduler {
 
   void advance(std::int64_t ms);
   void runDue(std::int64_t now);
+  void runDue(std::int64_t now, std::int64_t sleptUntil);
   std::optional<std::int64_t> nextDue() const;
 
  private:

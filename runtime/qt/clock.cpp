@@ -11,18 +11,28 @@ Clock::Clock(Scheduler& scheduler) : scheduler_(scheduler) {
   elapsed_.start();
 }
 
+void Clock::run() {
+  const std::int64_t now = this->now();
+  scheduler_.runDue(now, exactUntil_);
+  ranAt_ = now;
+}
+
 void Clock::catchUp() {
-  scheduler_.runDue(now());
+  run();
 }
 
 void Clock::fire() {
   armedFor_.reset();
-  scheduler_.runDue(now());
+  run();
   rearm();
 }
 
 void Clock::rearm() {
-  const std::optional<std::int64_t> next = scheduler_.nextDue();
+  std::optional<std::int64_t> next = scheduler_.nextDue();
+  if (next && lateness_ > 0) {
+    next = std::max(*next, ranAt_ + lateness_);
+    exactUntil_ = *next + lateness_;
+  }
   if (next == armedFor_ && (!next || timer_.isActive())) return;
   armedFor_ = next;
   if (!next) {
@@ -30,6 +40,14 @@ void Clock::rearm() {
     return;
   }
   timer_.start(static_cast<int>(std::clamp<std::int64_t>(*next - now(), 0, INT32_MAX)));
+}
+
+void Clock::setLateness(std::int64_t ms) {
+  if (ms == lateness_) return;
+  lateness_ = ms;
+  // Back on time: what was slept through runs at the next wake-up, at once, and nothing later.
+  if (ms == 0) exactUntil_ = std::min(exactUntil_, now());
+  rearm();
 }
 
 }  // namespace forms::qt

@@ -22,13 +22,28 @@ class Clock {
   void rearm();
   bool armed() const { return timer_.isActive(); }
 
+  // How late a tick may run: 0, on time, while anything the program shows can be seen. While
+  // nothing can, the clock sleeps up to this long past a due tick and then runs every tick due
+  // meanwhile at its own instant, so that the program, seen again, touched or saved, stands where
+  // it would have stood, for a wake-up a second instead of one for each due instant. Safe to call
+  // from a handler: the ticks slept through run at the next wake-up, which comes at once when the
+  // lateness drops.
+  void setLateness(std::int64_t ms);
+  std::int64_t lateness() const { return lateness_; }
+
  private:
   void fire();
+  void run();
 
   Scheduler& scheduler_;
   QElapsedTimer elapsed_;
   QTimer timer_;
   std::optional<std::int64_t> armedFor_;
+  std::int64_t lateness_ = 0;
+  std::int64_t ranAt_ = 0;  // when the scheduler last caught up with real time
+  // Ticks due by this instant run at their own instants: those the clock chose to sleep through,
+  // and those of a wake-up a little late. Beyond it (the machine was suspended) they coalesce.
+  std::int64_t exactUntil_ = 0;
 };
 
 }  // namespace forms::qt

@@ -1,5 +1,6 @@
 #include "runtime/qt/view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 #include "runtime/qt/accessible.h"
@@ -7,6 +8,14 @@
 #include "runtime/qt/window.h"
 
 namespace forms::qt {
+
+namespace {
+
+// How late a tick may run while no window can be seen. A window that shows up meanwhile (a notice)
+// comes at most this late, and nothing else of the program can be told from outside.
+constexpr std::int64_t unseenLateness = 1000;
+
+}  // namespace
 
 View::View(Application& app) : app_(app), clock_(app.scheduler()) {
   installAccessibility();
@@ -42,6 +51,15 @@ void View::changed(const Control& control, Prop what) const {
   }
 }
 
+void View::sightChanged() {
+  bool seen = false;
+  for (FormWindow* window : std::as_const(windows_)) {
+    if (window && window->isVisible() && window->updatesEnabled()) seen = true;
+  }
+  // A screen reader may read what no one sees.
+  clock_.setLateness(seen || QAccessible::isActive() ? 0 : unseenLateness);
+}
+
 void View::formCreated(Form& form) {
   FormWindow* owner = form.design().owned ? main_.data() : nullptr;
   auto* window = new FormWindow(*this, form, owner);
@@ -52,11 +70,13 @@ void View::formCreated(Form& form) {
 
 void View::formShown(Form& form) {
   if (FormWindow* window = windows_.value(&form)) window->showForm();
+  sightChanged();
   clock_.rearm();
 }
 
 void View::formHidden(Form& form) {
   if (FormWindow* window = windows_.value(&form)) window->hide();
+  sightChanged();
 }
 
 void View::formDestroyed(Form& form) {
@@ -66,6 +86,7 @@ void View::formDestroyed(Form& form) {
   window->detach();
   // The event that unloads a window may come from one of its own widgets.
   window->deleteLater();
+  sightChanged();
 }
 
 void View::eventEnded() {

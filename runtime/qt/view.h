@@ -35,6 +35,10 @@ class View : private ApplicationObserver {
   void watch(const Control& control, std::function<void(Prop what)> react);
   void changed(const Control& control, Prop what) const;
 
+  // After a window was shown, hidden or unmapped, or came into sight or went out of it: while no
+  // window can be seen the clock may let ticks run late.
+  void sightChanged();
+
  private:
   void formCreated(Form& form) override;
   void formShown(Form& form) override;

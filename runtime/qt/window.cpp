@@ -275,6 +275,7 @@ void FormWindow::sightChanged() {
   const bool seen = windowHandle() && windowHandle()->isExposed() && !covered_;
   if (seen == updatesEnabled()) return;
   setUpdatesEnabled(seen);
+  view_.sightChanged();
   catchUpAll();
 }
 

@@ -81,6 +81,29 @@ TEST_F(SchedulerTest, TheRealClockCoalescesMissedTicksAndDoesNotDrift) {
   EXPECT_EQ(program.scheduler().nextDue(), 500);
 }
 
+TEST_F(SchedulerTest, TicksSleptThroughOnPurposeRunAtTheirOwnInstantsAndOnlyThose) {
+  // The clock chose to sleep until 1000 but woke at 1250 (the machine was busy): the ticks due by
+  // 1000 run as on the virtual clock, those after it are coalesced as on time.
+  Program virtualRun;
+  std::vector<std::string> expected;
+  for (Timer* t : {&virtualRun.board.fast, &virtualRun.board.slow}) {
+    t->onTimer = [&, t] {
+      expected.push_back(t->name() + "@" + std::to_string(virtualRun.scheduler().now()));
+    };
+  }
+  virtualRun.scheduler().advance(1000);
+  expected.push_back("fast@1250");
+  expected.push_back("slow@1250");
+
+  program.scheduler().runDue(1250, 1000);
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(program.scheduler().nextDue(), 1300);
+  // Woken before the chosen instant (the player clicked): exact up to the click.
+  log.clear();
+  program.scheduler().runDue(1420, 2000);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@1300", "fast@1400"}));
+}
+
 TEST_F(SchedulerTest, ARunTimeErrorEndsTheProgramAndStopsEveryTimer) {
   std::string reported;
   program.onError = [&](const std::string& message) { reported = message; };
