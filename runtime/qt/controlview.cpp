@@ -162,10 +162,13 @@ QWidget* createWidget(Control& control, QWidget* client, bool fitCaption) {
   QWidget* widget = make(control, client);
   if (!widget) return nullptr;
   widget->setObjectName(text(control.path()));
-  // Explicitly, so that a hidden control stays hidden when its window is shown. Before it is
-  // placed: hidden scenery that Qt has never shown is not parked, and shows where it belongs.
-  widget->setVisible(control.visible());
+  // Explicitly, so that a hidden control stays hidden when its window is shown: hidden before it
+  // is placed, so that hidden scenery that Qt has never shown is not parked and shows where it
+  // belongs, and shown after, since Qt fits a widget shown before it has a size to its contents,
+  // measuring them for nothing.
+  if (!control.visible()) widget->setVisible(false);
   widget->setGeometry(bounds(control, widget));
+  if (control.visible()) widget->setVisible(true);
   for (Prop what : {Prop::enabled, Prop::text, Prop::picture}) updateWidget(widget, control, what);
   if (fitCaption || control.kind() != Kind::label) updateWidget(widget, control, Prop::caption);
   return widget;
