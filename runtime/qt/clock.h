@@ -25,9 +25,9 @@ class Clock {
   // How late a tick may run: 0, on time, while anything the program shows can be seen. While
   // nothing can, the clock sleeps up to this long past a due tick and then runs every tick due
   // meanwhile at its own instant, so that the program, seen again, touched or saved, stands where
-  // it would have stood, for a wake-up a second instead of one for each due instant. Safe to call
-  // from a handler: the ticks slept through run at the next wake-up, which comes at once when the
-  // lateness drops.
+  // it would have stood, for one wake-up in each such stretch instead of one for each due instant.
+  // Safe to call from a handler: the ticks slept through run at the next wake-up, which comes at
+  // once when the lateness drops.
   void setLateness(std::int64_t ms);
   std::int64_t lateness() const { return lateness_; }
 
