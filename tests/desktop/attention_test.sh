@@ -15,7 +15,8 @@ main=$(window_of "$game_pid")
 sleep 0.5
 demands_attention "$main" && fail "the window asked for attention before the sign showed"
 xdotool windowminimize --sync "$main"
-sleep 5
+# A minimised window's clock may run a second late.
+sleep 6
 demands_attention "$main" || fail "the minimised window did not ask for attention"
 kill "$game_pid"
 wait_end "$game_pid"
