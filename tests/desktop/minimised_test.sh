@@ -1,7 +1,7 @@
 #!/bin/bash
 # A minimised pet lives on but lets the process sleep: its clock wakes about once a second
 # instead of at each of the eleven or so instants a second at which the walking pet's timers
-# fall due. Restored, the pet is back on time at once and the window shows it.
+# fall due. Restored, the pet is back on time at once.
 . "$(dirname "$0")/lib.sh"
 desktop_start
 
