@@ -11,19 +11,15 @@ Clock::Clock(Scheduler& scheduler) : scheduler_(scheduler) {
   elapsed_.start();
 }
 
-void Clock::run() {
+void Clock::catchUp() {
   const std::int64_t now = this->now();
   scheduler_.runDue(now, exactUntil_);
   ranAt_ = now;
 }
 
-void Clock::catchUp() {
-  run();
-}
-
 void Clock::fire() {
   armedFor_.reset();
-  run();
+  catchUp();
   rearm();
 }
 

@@ -33,7 +33,6 @@ class Clock {
 
  private:
   void fire();
-  void run();
 
   Scheduler& scheduler_;
   QElapsedTimer elapsed_;
