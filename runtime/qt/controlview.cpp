@@ -217,6 +217,8 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
         showCaption(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
       } else if (control.kind() == Kind::textBox) {
         styleTextBox(*static_cast<QLineEdit*>(widget), static_cast<TextBox&>(control));
+      } else if (control.kind() == Kind::image) {
+        static_cast<ImageWidget*>(widget)->styleChanged();
       }
       widget->update();
       break;

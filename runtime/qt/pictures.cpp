@@ -1,6 +1,7 @@
 #include "runtime/qt/pictures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <algorithm>
 
@@ -49,6 +50,33 @@ QPixmap Pictures::pixmap(const Picture& picture) {
   if (it == pixmaps_.end()) {
     const QString path = resourcePath(picture.name());
     it = pixmaps_.insert(name, path.isEmpty() ? QPixmap() : QPixmap(path));
+  }
+  return *it;
+}
+
+QRect Pictures::inkedRect(const Picture& picture) {
+  if (picture.empty()) return {};
+  const QString name = QString::fromStdString(picture.name());
+  auto it = inked_.find(name);
+  if (it == inked_.end()) {
+    const QPixmap art = pixmap(picture);
+    QRect inked = art.rect();
+    if (art.hasAlphaChannel()) {
+      const QImage image = art.toImage().convertToFormat(QImage::Format_ARGB32);
+      int left = image.width(), right = -1, top = image.height(), bottom = -1;
+      for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+          if (!qAlpha(line[x])) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+      inked = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    it = inked_.insert(name, inked);
   }
   return *it;
 }

@@ -17,6 +17,8 @@ class Pictures {
   static Pictures& shared();
 
   QPixmap pixmap(const Picture& picture);
+  // The part of the picture's art that is not wholly transparent, in the art's pixels.
+  QRect inkedRect(const Picture& picture);
   // Every size an icon file holds, for window icons, also at two and three times.
   QIcon icon(const Picture& picture);
 
@@ -25,6 +27,7 @@ class Pictures {
  private:
   static QIcon crispIcon(const QString& path);
   QHash<QString, QPixmap> pixmaps_;
+  QHash<QString, QRect> inked_;
   QHash<QString, QIcon> icons_;
 };
 

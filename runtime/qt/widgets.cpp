@@ -36,11 +36,64 @@ void drawFrame(QPainter& painter, const QRect& rect, const QColor& color) {
 
 }  // namespace
 
-ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
+// Qt repaints the whole rectangle of a widget that moves, and everything beneath it, though a
+// walking sprite's art leaves most of its rectangle transparent (the pet's reaches past the scene,
+// over the window's background and the scene's frame). A widget "not shown on screen" is still
+// painted with its window, but Qt leaves the repainting of its moves to the widget itself: a
+// picture has only the pixels its art covers repainted.
+ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setAttribute(Qt::WA_DontShowOnScreen);
+}
 
 void ImageWidget::pictureChanged() {
   stale_ = true;
-  update();
+  redraw();
+}
+
+void ImageWidget::styleChanged() {
+  redraw();
+}
+
+QRect ImageWidget::inkedPlace() const {
+  QRect inked = rect();
+  // A picture never painted keeps its whole rectangle rather than be decoded to be measured.
+  if (!stale_ && !image_.stretch() && !image_.border() && !(showFocus_ && hasFocus())) {
+    inked &= Pictures::shared().inkedRect(image_.picture());
+    // At a fractional scale the evenly enlarged art may reach a device pixel further.
+    const qreal scale = devicePixelRatioF();
+    if (!inked.isEmpty() && scale != std::round(scale))
+      inked = inked.adjusted(-1, -1, 1, 1) & rect();
+  }
+  return inked.translated(pos());
+}
+
+void ImageWidget::redraw() {
+  if (!isVisible()) return;
+  // A new picture within the window is decoded now, to be measured; it is painted next anyway.
+  if (geometry().intersects(parentWidget()->rect())) pixmap();
+  const QRect now = inkedPlace();
+  QRegion dirty(inked_);
+  dirty += now;
+  inked_ = now;
+  if (dirty.isEmpty()) return;
+  if (auto* client = dynamic_cast<ClientArea*>(parentWidget())) {
+    client->repaintWithControls(dirty);
+  } else {
+    parentWidget()->update(dirty);
+  }
+}
+
+void ImageWidget::moveEvent(QMoveEvent*) {
+  redraw();
+}
+
+void ImageWidget::resizeEvent(QResizeEvent*) {
+  redraw();
+}
+
+// Qt repaints the whole of a widget that is shown (and of one hidden).
+void ImageWidget::showEvent(QShowEvent*) {
+  inked_ = inkedPlace();
 }
 
 const QPixmap& ImageWidget::pixmap() const {
@@ -119,7 +172,7 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
 // art of a window whose only control this is.
 void ImageWidget::focusInEvent(QFocusEvent* event) {
   showFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  update();
+  redraw();  // the frame is ink too, wiped from where it was when the picture moves
   QWidget::focusInEvent(event);
 }
 
@@ -169,6 +222,26 @@ void LineWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(
       QPointF(QPoint(pixels(line_.x1()), pixels(line_.y1())) - box.topLeft()) + centre,
       QPointF(QPoint(pixels(line_.x2()), pixels(line_.y2())) - box.topLeft()) + centre);
+}
+
+// Raising or showing the pane has its whole rectangle repainted; a pane "not shown on screen" has
+// it repainted with the window's first paint instead of just after.
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent), pane_(new QWidget(this)) {
+  pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pane_->setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void ClientArea::controlsStacked() {
+  pane_->raise();
+}
+
+void ClientArea::repaintWithControls(const QRegion& region) {
+  if (children().last() != pane_) controlsStacked();
+  pane_->update(region);
+}
+
+void ClientArea::resizeEvent(QResizeEvent*) {
+  pane_->setGeometry(rect());
 }
 
 void ClientArea::setBackground(const QColor& color, const QPixmap& picture) {

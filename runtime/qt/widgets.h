@@ -14,9 +14,11 @@ namespace forms::qt {
 class ImageWidget : public QWidget {
  public:
   ImageWidget(Image& image, QWidget* parent);
-  // The picture is decoded when the widget is first painted, so the pictures of the store, which
-  // lie outside the window and are never painted, cost neither time at start nor memory.
+  // The picture is decoded when the widget is first painted or, within the window, changed, so the
+  // pictures of the store, which lie outside the window, cost neither time at start nor memory.
   void pictureChanged();
+  // Its border or its stretching changed.
+  void styleChanged();
   const QPixmap& pixmap() const;
   // The picture paints every pixel of the control: it has no transparency and fills it.
   bool coversItself() const;
@@ -31,9 +33,18 @@ class ImageWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // What a paint of the widget covers, in its parent's coordinates.
+  QRect inkedPlace() const;
+  // Has the window repaint where the widget's ink was and where it is now.
+  void redraw();
+
   Image& image_;
+  QRect inked_;  // where the ink was last asked to be drawn
   mutable QPixmap pixmap_;
   mutable bool stale_ = true;
   std::function<void()> activate_;
@@ -75,15 +86,24 @@ class LineWidget : public QWidget {
 // top-left corner.
 class ClientArea : public QWidget {
  public:
-  explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+  explicit ClientArea(QWidget* parent);
   void setBackground(const QColor& color, const QPixmap& picture);
+  // Has the region repainted with every control in it, above and beneath: where a picture was and
+  // is. (An update of the area itself would leave out what opaque controls cover.)
+  void repaintWithControls(const QRegion& region);
+  // The controls were made or restacked: the pane goes back above them.
+  void controlsStacked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QColor color_;
   QPixmap picture_;
+  // A pane above every control that draws nothing and takes no clicks: a region updated on it is
+  // repainted with all that lies beneath.
+  QWidget* pane_;
 };
 
 }  // namespace forms::qt

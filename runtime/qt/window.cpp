@@ -122,6 +122,7 @@ void FormWindow::buildControls() {
       widget->installEventFilter(this);
     }
   }
+  client_->controlsStacked();
 }
 
 void FormWindow::describe(Control& control, QWidget* widget) {
@@ -209,6 +210,7 @@ void FormWindow::restack() {
   for (Control* control : form_->zOrderList()) {
     if (QWidget* widget = widgets_.value(control)) widget->raise();
   }
+  client_->controlsStacked();
 }
 
 void FormWindow::applyGeometry() {

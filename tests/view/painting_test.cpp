@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -10,6 +11,7 @@
 #include "petview.h"
 #include "runtime/qt/cached.h"
 #include "runtime/qt/metrics.h"
+#include "runtime/qt/pictures.h"
 #include "runtime/qt/widgets.h"
 
 namespace {
@@ -196,6 +198,91 @@ TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
   EXPECT_EQ(widget(pet().Image1)->geometry().x(), 40);
   const QPoint middle = forms::qt::pixelRect(pet().grass.rect()).center();
   EXPECT_EQ(window().client()->childAt(middle), widget(first ? pet().grass2 : pet().grass));
+}
+
+// What the window shows now: its backing store, which the screen gets, with every pending repaint
+// made. Unlike a grab, which draws the window afresh, it keeps whatever a repaint left out. (Qt's
+// offscreen platform paints into an image, kept between paints.)
+QImage onScreen(QWidget* window) {
+  QCoreApplication::processEvents();
+  QPaintDevice* store = window->backingStore()->paintDevice();
+  return store->devType() == QInternal::Image ? static_cast<QImage*>(store)->copy() : QImage();
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      painted += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
+TEST_F(Painting, APictureThatMovesOrChangesLeavesNoTrace) {
+  forms::Image& sprite = pet().Image1;
+  QWidget* spriteWidget = widget(sprite);
+  onScreen(&window());
+  // Each change painted on its own, as the clock paints a step, a gait, a turn, a jump.
+  const std::function<void()> changes[] = {
+      [&] { sprite.setLeft(sprite.left() + 30); },
+      [&] { sprite.setPicture(pet().hod2.picture()); },
+      [&] { sprite.setLeft(sprite.left() + 30); },
+      [&] { sprite.setPicture(pet().hod3d.picture()); },
+      [&] { sprite.setLeft(sprite.left() - 30); },
+      [&] { sprite.setLeft(600); },
+      [&] { sprite.setTop(sprite.top() + 300); },
+      [&] { sprite.setVisible(false); },
+      [&] { sprite.setLeft(1200); },
+      [&] { sprite.setVisible(true); },
+  };
+  for (const auto& step : changes) {
+    change(step);
+    onScreen(&window());
+  }
+  // The keyboard's focus frame comes and goes with it.
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  const QImage unfocused = onScreen(&window());
+  for (int key = 0; key < 20 && !spriteWidget->hasFocus(); ++key) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_TRUE(spriteWidget->hasFocus());
+  ASSERT_GT(unlike(unfocused, onScreen(&window())), 0);
+  change([&] { sprite.setLeft(sprite.left() + 30); });
+  onScreen(&window());
+  spriteWidget->clearFocus();
+  // What the screen shows is what drawing the whole window afresh gives.
+  const QImage shown = onScreen(&window());
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(unlike(shown, shot(&window())), 0);
+}
+
+// The pet's art leaves its rectangle's lowest rows transparent, and they reach past the scene: a
+// step repaints only where the art was and is, not the window's background beneath those rows.
+TEST_F(Painting, AStepOfThePetRepaintsOnlyWhereItsArtWasAndIs) {
+  forms::Image& sprite = pet().Image1;
+  QWidget* spriteWidget = widget(sprite);
+  onScreen(&window());
+  PaintCount background(window().client());
+  PaintCount drawn(spriteWidget);
+  change([&] { sprite.setLeft(sprite.left() + 30); });
+  onScreen(&window());
+  ASSERT_GT(drawn.paints, 0);
+  const QRect art = forms::qt::Pictures::shared().inkedRect(sprite.picture());
+  ASSERT_LT(art.bottom(), spriteWidget->height() - 2);
+  // A step to the left of where it is; a pixel more at a fractional scale.
+  const QRect step =
+      art.united(art.translated(-2, 0)).adjusted(-1, -1, 1, 1).translated(spriteWidget->pos());
+  EXPECT_TRUE(step.contains(drawn.painted.translated(spriteWidget->pos()).boundingRect()));
+  EXPECT_TRUE(background.painted.isEmpty() || step.contains(background.painted.boundingRect()));
 }
 
 }  // namespace
