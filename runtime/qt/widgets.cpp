@@ -1,11 +1,13 @@
 #include "runtime/qt/widgets.h"
 
+#include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <cmath>
+#include <utility>
 
 #include "runtime/qt/artscale.h"
 #include "runtime/qt/metrics.h"
@@ -229,6 +231,15 @@ void LineWidget::paintEvent(QPaintEvent*) {
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent), pane_(new QWidget(this)) {
   pane_->setAttribute(Qt::WA_TransparentForMouseEvents);
   pane_->setAttribute(Qt::WA_DontShowOnScreen);
+  // Pictures' changes are painted as the event loop ends a pass, and at once. An update left to Qt
+  // would be posted as an event of its own, and wake the process once more for it: at every step
+  // of a walking pet, three more calls to the kernel and another pass of the loop. The loop says
+  // "awake" when it has handled what it woke for (or, in a pass that may not wait, as it begins),
+  // and "about to block" before it waits.
+  if (auto* loop = QAbstractEventDispatcher::instance()) {
+    connect(loop, &QAbstractEventDispatcher::awake, this, &ClientArea::paintChanges);
+    connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &ClientArea::paintChanges);
+  }
 }
 
 void ClientArea::controlsStacked() {
@@ -237,7 +248,12 @@ void ClientArea::controlsStacked() {
 
 void ClientArea::repaintWithControls(const QRegion& region) {
   if (children().last() != pane_) controlsStacked();
-  pane_->update(region);
+  changes_ += region;
+}
+
+void ClientArea::paintChanges() {
+  if (changes_.isEmpty()) return;
+  pane_->repaint(std::exchange(changes_, {}));
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {

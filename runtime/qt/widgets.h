@@ -89,7 +89,8 @@ class ClientArea : public QWidget {
   explicit ClientArea(QWidget* parent);
   void setBackground(const QColor& color, const QPixmap& picture);
   // Has the region repainted with every control in it, above and beneath: where a picture was and
-  // is. (An update of the area itself would leave out what opaque controls cover.)
+  // is. (An update of the area itself would leave out what opaque controls cover.) It is painted
+  // when the event loop has handled the events at hand, all such regions of a wake-up at once.
   void repaintWithControls(const QRegion& region);
   // The controls were made or restacked: the pane goes back above them.
   void controlsStacked();
@@ -99,11 +100,14 @@ class ClientArea : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintChanges();
+
   QColor color_;
   QPixmap picture_;
   // A pane above every control that draws nothing and takes no clicks: a region updated on it is
   // repainted with all that lies beneath.
   QWidget* pane_;
+  QRegion changes_;  // asked to be repainted, not yet painted
 };
 
 }  // namespace forms::qt

@@ -285,4 +285,34 @@ TEST_F(Painting, AStepOfThePetRepaintsOnlyWhereItsArtWasAndIs) {
   EXPECT_TRUE(background.painted.isEmpty() || step.contains(background.painted.boundingRect()));
 }
 
+// Counts the update requests a window is sent: the event on which Qt paints what changed.
+class UpdateRequests : public QObject {
+ public:
+  explicit UpdateRequests(QWidget* window) { window->installEventFilter(this); }
+  int sent = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    sent += event->type() == QEvent::UpdateRequest;
+    return false;
+  }
+};
+
+// A step is painted as the event loop ends the wake-up that made it. Left to Qt, its repaint would
+// wait in the event queue, and the process be woken once more to take it from there.
+TEST_F(Painting, AStepOfThePetIsPaintedWithoutWakingTheEventLoopAgain) {
+  forms::Image& sprite = pet().Image1;
+  const QImage before = onScreen(&window());
+  UpdateRequests requests(&window());
+  change([&] { sprite.setLeft(sprite.left() + 30); });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  EXPECT_EQ(requests.sent, 0) << "a repaint was queued";
+  // One pass of the event loop paints it.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(requests.sent, 1);
+  const QImage shown = static_cast<QImage*>(window().backingStore()->paintDevice())->copy();
+  EXPECT_GT(unlike(shown, before), 0);
+  EXPECT_EQ(unlike(shown, shot(&window())), 0);
+}
+
 }  // namespace
