@@ -122,7 +122,20 @@ void FormWindow::buildControls() {
       widget->installEventFilter(this);
     }
   }
+  hidePicturesOutside();
   client_->controlsStacked();
+}
+
+// A picture that the client area does not hold is hidden to Qt until it comes into it.
+void FormWindow::hidePicturesOutside() {
+  for (Control* control : form_->controls()) {
+    QWidget* widget = widgets_.value(control);
+    if (control->kind() != Kind::image || !widget || widget->isHidden() || !outside(*control)) {
+      continue;
+    }
+    widget->hide();
+    waiting_[control] |= bit(Prop::visible);
+  }
 }
 
 void FormWindow::describe(Control& control, QWidget* widget) {
@@ -366,10 +379,18 @@ bool FormWindow::inSight(const Control& control) const {
   return shownWithin(control, client_->size()) && (updatesEnabled() || QAccessible::isActive());
 }
 
+// A control placed wholly outside the client area: the picture store's, the need panel's while
+// the panel is closed. Qt walks every widget it shows at every repaint of the window, so a picture
+// out there is shown to Qt only once it comes into the area.
+bool FormWindow::outside(const Control& control) const {
+  return !pixelRect(control.rect()).intersects(client_->rect());
+}
+
 // What need not reach a widget before the player can see it. While the window cannot be seen, a
 // picture neither moves nor changes, nor does scenery show or hide. Out of sight, a label's caption
-// is not fitted (which lays its text out), and a control whose widget lies out of sight too does
-// not move: the needs' bars below the closed panel, which change at every fall of a need.
+// is not fitted (which lays its text out), a picture outside the client area neither shows nor
+// hides, and a control whose widget lies out of sight too does not move: the needs' bars below
+// the closed panel, which change at every fall of a need.
 bool FormWindow::canWait(const Control& control, const QWidget* widget, Prop what) const {
   if (!updatesEnabled() && control.kind() == Kind::image &&
       (what == Prop::geometry || what == Prop::picture ||
@@ -378,6 +399,7 @@ bool FormWindow::canWait(const Control& control, const QWidget* widget, Prop wha
   }
   if (inSight(control)) return false;
   if (what == Prop::caption) return control.kind() == Kind::label;
+  if (what == Prop::visible) return control.kind() == Kind::image && outside(control);
   if (what == Prop::geometry) {
     return widget->isHidden() || !widget->geometry().intersects(client_->rect());
   }
@@ -419,6 +441,7 @@ void FormWindow::formChanged(Form& form, Prop what) {
       break;
     case Prop::geometry:
       applyGeometry();
+      hidePicturesOutside();
       catchUpAll();
       speech_->windowResized();
       break;

@@ -67,6 +67,8 @@ class FormWindow : public QWidget, private FormObserver {
   void applyCaption();
   void sightChanged();
   bool inSight(const Control& control) const;
+  bool outside(const Control& control) const;
+  void hidePicturesOutside();
   bool canWait(const Control& control, const QWidget* widget, Prop what) const;
   void catchUp(Control& control);
   void catchUpAll();

@@ -47,6 +47,49 @@ TEST_F(PetView, NothingOfThePictureStoreCanBeSeenInEitherHeight) {
   EXPECT_TRUE(widget(pet().glad)->visibleRegion().isEmpty());
 }
 
+// Qt walks every widget it shows at every repaint of the window. A picture outside the client area
+// (the picture store, the bed frames that take turns there while the pet sleeps, the need panel's
+// warning while the panel is closed) is shown to Qt only once it comes into the area.
+TEST_F(PetView, OnlyThePicturesInTheWindowAreShownToQt) {
+  window().show();
+  const QRect area = window().client()->rect();
+  const auto shownOutside = [&] {
+    std::string names;
+    for (Control* control : pet().controls()) {
+      if (control->kind() == Kind::image && !widget(*control)->isHidden() &&
+          !forms::qt::pixelRect(control->rect()).intersects(area)) {
+        names += control->name() + " ";
+      }
+    }
+    return names;
+  };
+  EXPECT_EQ(shownOutside(), "");
+  for (bool first : {true, false, true}) {
+    change([&] {
+      pet().krevet1.setVisible(first);
+      pet().krevet2.setVisible(!first);
+    });
+  }
+  EXPECT_EQ(shownOutside(), "");
+  // Brought into the window, a stored picture shows where it belongs.
+  change([&] {
+    pet().hod1.setLeft(600);
+    pet().hod1.setTop(600);
+  });
+  EXPECT_TRUE(widget(pet().hod1)->isVisible());
+  EXPECT_EQ(widget(pet().hod1)->geometry(), forms::qt::pixelRect(pet().hod1.rect()));
+  // The warning shows as the panel opens, unless the game has hidden it meanwhile.
+  for (bool shown : {true, false}) {
+    change([&] {
+      pet().setHeight(3500);
+      pet().warn.setVisible(shown);
+    });
+    change([&] { pet().setHeight(6600); });
+    EXPECT_EQ(widget(pet().warn)->isVisible(), shown);
+    EXPECT_EQ(widget(pet().warn)->geometry(), forms::qt::pixelRect(pet().warn.rect()));
+  }
+}
+
 TEST_F(PetView, EveryCaptionFitsItsControlInTheShippedFont) {
   EXPECT_EQ(QFontInfo(widget(pet().Command5)->font()).family(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(widget(pet().Command5)->font()).pixelSize(), 11);
