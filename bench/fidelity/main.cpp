@@ -114,8 +114,10 @@ int main(int argc, char* argv[]) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
 
   Program program;
+  // The schedule starts with the clock: its zero is taken as it is created.
+  const Clock::time_point origin = Clock::now();
   forms::qt::Clock clock(program.scheduler());
-  program.board = std::make_unique<Board>(program, Clock::now());
+  program.board = std::make_unique<Board>(program, origin);
   clock.rearm();
   QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
   app.exec();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -28,9 +29,11 @@ class Program : public forms::Application {
 };
 
 // Timers on the real clock that are never restarted, with the instant of every tick and the
-// wake-ups that ran them (ticks more than 20 ms apart in real time).
+// wake-ups that ran them (ticks more than 20 ms apart in real time). No tick may run before its
+// instant has come in real time.
 struct RealClock : ::testing::Test {
   Program program;
+  const std::chrono::steady_clock::time_point beforeClock = std::chrono::steady_clock::now();
   forms::qt::Clock clock{program.scheduler()};
   std::map<const forms::Timer*, std::vector<std::int64_t>> instants;
   QElapsedTimer real;
@@ -41,7 +44,11 @@ struct RealClock : ::testing::Test {
     real.start();
     for (forms::Timer* timer : {&program.board.fast, &program.board.middle, &program.board.slow}) {
       timer->onTimer = [this, timer] {
-        instants[timer].push_back(program.scheduler().now());
+        const std::int64_t instant = program.scheduler().now();
+        const std::chrono::duration<double, std::milli> sinceClock =
+            std::chrono::steady_clock::now() - beforeClock;
+        EXPECT_GE(sinceClock.count(), double(instant)) << timer->name() << " ran early";
+        instants[timer].push_back(instant);
         if (real.elapsed() - lastTick > 20) ++wakeups;
         lastTick = real.elapsed();
       };
