@@ -37,10 +37,15 @@ Session::Session(Game& game, forms::qt::View& view)
   checkpoints_.start();
   auto* app = qApp;
   connect(app, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& manager) { sessionEnds(manager); });
-  // A restored session would start the bare game in some folder without the pet's save.
-  connect(app, &QGuiApplication::saveStateRequest, this,
-          [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+          [this](QSessionManager& manager) { sessionSaves(manager); });
+  connect(app, &QGuiApplication::saveStateRequest, this, [this](QSessionManager& manager) {
+    // A restored session would start the bare game in some folder without the pet's save.
+    manager.setRestartHint(QSessionManager::RestartNever);
+    // The manager's own checkpoint (xsm's on SIGUSR1) asks for the state to restart with alone,
+    // which the game has none of; the pet is saved all the same. With the data committed
+    // just before, it is saved twice, which costs nothing.
+    checkpoint();
+  });
 }
 
 void Session::signalled(int signal) {
@@ -72,22 +77,37 @@ void Session::bringToFront() {
 }
 
 void Session::checkpoint() {
-  // An unseen window's ticks may run late: the save takes the pet as it stands now.
-  view_.clock().catchUp();
-  view_.clock().rearm();
   try {
-    game_.checkpoint();
+    save();
   } catch (const forms::RuntimeError& e) {
     // The play goes on; the close will say what stands in the way, and can be tried again.
     std::cerr << "zvrkotin: checkpoint: " << e.what() << "\n";
   }
 }
 
-void Session::sessionEnds(QSessionManager& manager) {
+void Session::save() {
+  // An unseen window's ticks may run late: the save takes the pet as it stands now.
+  view_.clock().catchUp();
+  view_.clock().rearm();
+  game_.checkpoint();
+}
+
+// The manager asks every client to save both for a checkpoint, after which the session goes on,
+// and before a logout, which another client may still cancel: so the pet is saved and keeps
+// playing. The session's real end comes as the manager's last word (which Qt turns into a quit,
+// a close of every window) or as a signal, and closes the window as "Zatvori" does.
+void Session::sessionSaves(QSessionManager& manager) {
   manager.setRestartHint(QSessionManager::RestartNever);
-  closeMainWindow();
-  // The pet could not be saved: the player gets to see why before the session goes.
-  if (!game_.ended() && manager.allowsInteraction()) manager.cancel();
+  try {
+    save();
+  } catch (const forms::RuntimeError& e) {
+    std::cerr << "zvrkotin: session save: " << e.what() << "\n";
+    // The pet could not be saved: the player gets to see why before a logout goes on.
+    if (manager.allowsInteraction()) {
+      manager.cancel();
+      saveFailed(QString::fromStdString(e.what()));
+    }
+  }
 }
 
 void Session::saveFailed(const QString& message) {

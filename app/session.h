@@ -18,8 +18,9 @@ namespace zvrkotin {
 class Game;
 
 // The game's life on the desktop, beside the play itself: the end of a session (a signal, the
-// session manager) closes the main window as "Zatvori" does, so the pet is saved; a checkpoint
-// every minute keeps what a crash or a lost display would cost to that minute; a close that
+// session manager's last word) closes the main window as "Zatvori" does, so the pet is saved; the
+// session manager's save and a checkpoint every minute save the pet as it plays on, keeping what
+// a crash or a lost display would cost to that moment; a close that
 // cannot save keeps the window and asks the player; a second start brings the window forward.
 class Session : public QObject {
  public:
@@ -32,8 +33,10 @@ class Session : public QObject {
  private:
   void signalled(int signal);
   void checkpoint();
+  // The save of a close at this instant, the game going on. Throws RuntimeError when it fails.
+  void save();
   void saveFailed(const QString& message);
-  void sessionEnds(QSessionManager& manager);
+  void sessionSaves(QSessionManager& manager);
 
   Game& game_;
   forms::qt::View& view_;
