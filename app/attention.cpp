@@ -1,8 +1,7 @@
 #include "app/attention.h"
 
-#include <QApplication>
-
 #include "pet/pet.h"
+#include "runtime/qt/urgency.h"
 #include "runtime/qt/view.h"
 
 namespace zvrkotin::app {
@@ -12,7 +11,7 @@ void askForAttention(forms::qt::View& view, pet& main) {
     if (what != forms::Prop::visible || !main.problem.visible()) return;
     QWidget* window = view.window(main);
     if (window && (window->isMinimized() || !window->isActiveWindow())) {
-      QApplication::alert(window);
+      forms::qt::askForAttention(window);
     }
   });
 }
