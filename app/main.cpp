@@ -6,6 +6,7 @@
 
 #include "app/attention.h"
 #include "app/cmdline.h"
+#include "app/display.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
 #include "app/platform.h"
@@ -22,6 +23,11 @@
 int main(int argc, char* argv[]) {
   const auto command = zvrkotin::app::readCommandLine(argc, argv, std::cout, std::cerr);
   if (command.exitStatus) return *command.exitStatus;
+  zvrkotin::app::choosePlatform(argc, argv);
+  if (const auto problem = zvrkotin::app::displayProblem(argc, argv)) {
+    std::cerr << "zvrkotin: " << *problem << "\n";
+    return 1;
+  }
 
   // One game per save. Without a save there is nothing to guard: the start reports it missing.
   // A launcher's failure to show (--show-error) concerns no save.
@@ -32,7 +38,6 @@ int main(int argc, char* argv[]) {
       return zvrkotin::handOverToRunningGame(*lock);
     }
   }
-  zvrkotin::app::choosePlatform(argc, argv);
   forms::qt::configurePlatform();
   QApplication app(argc, argv);
   // Qt has set the process locale from the environment by now; captions follow its separator.
