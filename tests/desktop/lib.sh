@@ -59,7 +59,8 @@ _desktop_try() {
   read -r -t 10 display <&3 || fail "Xvfb did not start"
   exec 3<&-
   export DISPLAY=":$display"
-  openbox --sm-disable >> "$WORK/openbox.log" 2>&1 &
+  # ZVRKOTIN_TEST_WM runs the tests under another window manager, for trying one by hand.
+  ${ZVRKOTIN_TEST_WM:-openbox --sm-disable} >> "$WORK/openbox.log" 2>&1 &
   wm=$!
   _pids="$wm $_pids"
   # On a busy machine openbox can take many seconds.
