@@ -26,6 +26,7 @@ struct client {
 
 static struct client clients[maxClients];
 static int clientCount;
+static int roundUnderWay; /* a save asked of the clients, not yet done by all */
 static int logoutUnderWay;
 static unsigned clientSerial;
 
@@ -50,12 +51,14 @@ static struct client* clientOf(SmPointer data) {
 
 /* The end of a save round: once no client is saving, a logout ends or is called off. */
 static void roundDone(void) {
+  if (!roundUnderWay) return;
   int canceled = 0;
   for (int i = 0; i < clientCount; ++i) {
     if (!clients[i].sms) continue;
     if (clients[i].saving) return;
     canceled |= clients[i].canceled;
   }
+  roundUnderWay = 0;
   if (!logoutUnderWay) {
     for (int i = 0; i < clientCount; ++i) {
       if (clients[i].sms) SmsSaveComplete(clients[i].sms);
@@ -205,6 +208,7 @@ static void saveRound(int shutdown) {
                     shutdown ? SmInteractStyleAny : SmInteractStyleNone, False);
     ++asked;
   }
+  roundUnderWay = 1;
   logoutUnderWay = shutdown;
   event("%s asked of %d clients", shutdown ? "logout" : "checkpoint", asked);
   if (!asked) roundDone();
