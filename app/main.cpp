@@ -23,11 +23,6 @@
 int main(int argc, char* argv[]) {
   const auto command = zvrkotin::app::readCommandLine(argc, argv, std::cout, std::cerr);
   if (command.exitStatus) return *command.exitStatus;
-  zvrkotin::app::choosePlatform(argc, argv);
-  if (const auto problem = zvrkotin::app::displayProblem(argc, argv)) {
-    std::cerr << "zvrkotin: " << *problem << "\n";
-    return 1;
-  }
 
   // One game per save. Without a save there is nothing to guard: the start reports it missing.
   // A launcher's failure to show (--show-error) concerns no save.
@@ -37,6 +32,12 @@ int main(int argc, char* argv[]) {
     if (lock->state() == zvrkotin::SaveLock::State::busy) {
       return zvrkotin::handOverToRunningGame(*lock);
     }
+  }
+  // A second start hands over without a window of its own, so it needs no display.
+  zvrkotin::app::choosePlatform(argc, argv);
+  if (const auto problem = zvrkotin::app::displayProblem(argc, argv)) {
+    std::cerr << "zvrkotin: " << *problem << "\n";
+    return 1;
   }
   forms::qt::configurePlatform();
   QApplication app(argc, argv);
