@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "app/signals.h"
 
@@ -19,19 +20,27 @@ class Game;
 
 // The game's life on the desktop, beside the play itself: the end of a session (a signal, the
 // session manager) closes the main window as "Zatvori" does, so the pet is saved; a checkpoint
-// every minute keeps what a crash or a lost display would cost to that minute; a close that
-// cannot save keeps the window and asks the player; a second start brings the window forward.
+// every minute keeps what a crash would cost to that minute; a lost display saves as a close
+// would; a close that cannot save keeps the window and asks the player; a second start brings the
+// window forward.
 class Session : public QObject {
  public:
   Session(Game& game, forms::qt::View& view);
 
   // The close of "Zatvori": the save, and the end of the program.
   void closeMainWindow();
-  void bringToFront();
+  // Brings the pet's window to the front; false when the game has ended (it is closing).
+  bool bringToFront();
+  // What a close at this instant would save, for an end without a close (a lost display).
+  void saveAsClose();
+
+  // After each save that the checkpoint made.
+  std::function<void()> onSaved;
 
  private:
   void signalled(int signal);
   void checkpoint();
+  void writeCheckpoint(const char* occasion);
   void saveFailed(const QString& message);
   void sessionEnds(QSessionManager& manager);
 

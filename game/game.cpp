@@ -128,6 +128,13 @@ void Game::checkpoint() {
   SaveFile::write(slots_->pet.get()->saveBlock());
 }
 
+void Game::saveAfterHarmlessError() {
+  ::zvrkotin::pet* main = slots_->pet.get();
+  // A failed start has no pet of its own to save: its window holds design values.
+  if (!errorLeftStateWhole() || !main || !main->visible()) return;
+  SaveFile::write(main->saveBlock());
+}
+
 Game& game(forms::Form& form) {
   return static_cast<Game&>(form.app());
 }
