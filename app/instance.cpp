@@ -1,5 +1,6 @@
 #include "app/instance.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -22,9 +23,17 @@ constexpr auto patience = std::chrono::seconds(20);
 constexpr auto retryPause = std::chrono::milliseconds(5);
 
 std::optional<sockaddr_un> socketAddress(const std::string& folder, const std::string& key) {
-  const std::string path = folder + "/" + key + ".socket";
+  std::string path = folder + "/" + key + ".socket";
   sockaddr_un address{};
-  if (path.size() >= sizeof address.sun_path) return std::nullopt;
+  if (path.size() >= sizeof address.sun_path) {
+    // A socket's path has little room (108 bytes): a deep folder is reached through a descriptor
+    // of it, kept open for the program's life.
+    static const std::string deepFolder = folder;
+    static const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || deepFolder != folder) return std::nullopt;
+    path = "/proc/self/fd/" + std::to_string(folderFd) + "/" + key + ".socket";
+    if (path.size() >= sizeof address.sun_path) return std::nullopt;
+  }
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   return address;
