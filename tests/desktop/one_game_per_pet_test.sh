@@ -98,7 +98,7 @@ for kind in link stale; do
   logs=()
   start_in plain
   window=$(window_named '^Rex$')
-  start_in hard
+  start_in plain
   wait_end "${starts[1]}" 30
   [ "$ended_status" -eq 0 ] || fail "$kind lock file: the second start ended with $ended_status"
   kill -0 "${starts[0]}" 2> /dev/null || fail "$kind lock file: the game ended"
