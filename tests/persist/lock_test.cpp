@@ -93,6 +93,9 @@ TEST_F(SaveLockTest, AGameFollowsItsSaveToTheNewFileOfEachSave) {
   const auto oldKeys = game.keys();
   replaceFile("home/plain", saveBlock(2295));
   EXPECT_EQ(SaveLock("home/plain", folder_).state(), SaveLock::State::busy);
+  // Before the game has followed, a symbolic link finds it by the path its links lead to.
+  fs::create_symlink("../plain", "home/other/plain-link");
+  EXPECT_EQ(SaveLock("home/other/plain-link", folder_).state(), SaveLock::State::busy);
   EXPECT_TRUE(game.follow());
   EXPECT_NE(game.keys(), oldKeys);
   EXPECT_FALSE(game.follow());  // nothing changed since
