@@ -108,6 +108,13 @@ std::vector<int> StartSockets::descriptors() const {
   return fds;
 }
 
+std::string StartSockets::keyOf(int fd) const {
+  for (const Socket& socket : sockets_) {
+    if (socket.fd == fd) return socket.key;
+  }
+  return {};
+}
+
 void StartSockets::close(Socket& socket) {
   if (socket.fd < 0) return;
   if (const auto address = socketAddress(folder_, socket.key)) ::unlink(address->sun_path);

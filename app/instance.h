@@ -24,6 +24,8 @@ class StartSockets {
   void listen(const std::vector<std::string>& keys);
   // The listening sockets, to watch for starts.
   std::vector<int> descriptors() const;
+  // The key whose socket this is; empty for none.
+  std::string keyOf(int fd) const;
 
  private:
   struct Socket {

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -73,15 +75,23 @@ int main(int argc, char* argv[]) {
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
-  zvrkotin::StartListener starts([&session] { return session.bringToFront(); });
+  std::function<void()> followSave;
+  zvrkotin::StartListener starts([&session] { return session.bringToFront(); },
+                                 [&](int socket) {
+                                   const std::string key = startSockets.keyOf(socket);
+                                   followSave();
+                                   return claim.lock && !key.empty() &&
+                                          std::ranges::count(claim.lock->keys(), key) > 0;
+                                 });
   starts.watch(startSockets.descriptors());
   // A save that replaced the file by a new one changes the file's key: the game follows it.
-  session.onSaved = [&] {
+  followSave = [&] {
     if (claim.lock && claim.lock->follow()) {
       startSockets.listen(claim.lock->keys());
       starts.watch(startSockets.descriptors());
     }
   };
+  session.onSaved = followSave;
   zvrkotin::app::SaveBeforeExit lostDisplay([&session] { session.saveAsClose(); });
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.

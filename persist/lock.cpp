@@ -124,13 +124,22 @@ SaveLock::~SaveLock() {
 
 std::vector<std::string> SaveLock::keys() const {
   if (state_ != State::held) return {};
-  return {pathKey_.name, fileKey_.name};
+  std::vector<std::string> names{pathKey_.name};
+  if (fileKey_.fd >= 0) names.push_back(fileKey_.name);
+  return names;
 }
 
 bool SaveLock::follow() {
   if (state_ != State::held) return false;
   const auto identity = identify(saveFile_);
-  if (!identity || fileKey(*identity) == fileKey_.name) return false;
+  if (!identity) {
+    // The save was removed by hand: its inode number may come to name another pet's file, whose
+    // game must not find this one holding it. The path stays this game's.
+    if (fileKey_.fd < 0) return false;
+    release(fileKey_);
+    return true;
+  }
+  if (fileKey(*identity) == fileKey_.name) return false;
   Key renewed;
   if (take(fileKey(*identity), renewed) != Taken::held) return false;
   release(fileKey_);

@@ -43,8 +43,9 @@ class SaveLock {
   // The key that another game holds.
   const std::string& busyKey() const { return busyKey_; }
 
-  // After a save: where the save replaced the file by a new one (a new inode), the new file's key
-  // is taken and the old one let go, so that a hard link made later still finds this game.
+  // After a save, and before answering a start: where the save replaced the file by a new one (a
+  // new inode), the new file's key is taken and the old one let go, so that a hard link made later
+  // still finds this game and a file that reuses the old inode number is not taken for this pet.
   // Returns whether the keys changed.
   bool follow();
 

@@ -105,6 +105,26 @@ TEST_F(SaveLockTest, AGameFollowsItsSaveToTheNewFileOfEachSave) {
   EXPECT_EQ(SaveLock("home/plain", folder_).state(), SaveLock::State::busy);
 }
 
+TEST_F(SaveLockTest, ASaveRemovedByHandLetsItsFileGoAndKeepsItsPath) {
+  writeFile("home/plain", save);
+  SaveLock game("home/plain", folder_);
+  ASSERT_EQ(game.state(), SaveLock::State::held);
+  const auto held = game.keys();
+  ASSERT_EQ(held.size(), 2u);
+  // The removed file's inode number may come to name another pet's save, whose game must then
+  // find its key free.
+  fs::remove("home/plain");
+  EXPECT_TRUE(game.follow());
+  EXPECT_EQ(game.keys(), std::vector<std::string>{held[0]});
+  EXPECT_FALSE(fs::exists(folder_ + "/" + held[1] + ".lock"));
+  EXPECT_FALSE(game.follow());
+  // A new file at the same path is still this game's, and its own inode is taken with it.
+  writeFile("home/plain", save);
+  EXPECT_EQ(SaveLock("home/plain", folder_).state(), SaveLock::State::busy);
+  EXPECT_TRUE(game.follow());
+  EXPECT_EQ(game.keys().size(), 2u);
+}
+
 TEST_F(SaveLockTest, LeftoversInTheLockFolderAreNeitherFollowedNorObeyed) {
   std::vector<std::string> keys;
   {
