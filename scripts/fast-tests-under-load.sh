@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The fast tests (every test but the desktop ones and the smoke run on a virtual X server) run
-# RUNS times (default 20) in the build folder BUILD (default build), beside a busy loop on every
-# core, as on a loaded machine where a test that waits on time instead of on what it checks
+# RUNS times (default 20) in the build folder BUILD (default build), JOBS at once (default two
+# per core), beside a busy loop on every core, as on a loaded machine where a test that waits on time instead of on what it checks
 # fails now and then. Prints one line per run and the failed tests of each; exits 1 if any failed.
-# Usage: scripts/fast-tests-under-load.sh [RUNS] [BUILD]
+# Usage: scripts/fast-tests-under-load.sh [RUNS] [BUILD] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
 build="${2:-build}"
+jobs="${3:-$(($(nproc) * 2))}"
 logs="$build/under-load"
 mkdir -p "$logs"
 
@@ -26,7 +27,7 @@ done
 failed_runs=0
 for run in $(seq "$runs"); do
   log="$logs/run-$run.log"
-  if ctest --test-dir "$build" -j"$(nproc)" -E '^(desktop\.|smoke$)' --output-on-failure \
+  if ctest --test-dir "$build" -j"$jobs" -E '^(desktop\.|smoke$)' --output-on-failure \
     > "$log" 2>&1; then
     echo "run $run: $(grep -E '^[0-9]+% tests passed' "$log")"
   else
