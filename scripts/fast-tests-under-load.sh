@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The fast tests (every test but the desktop ones and the smoke run on a virtual X server) run
 # RUNS times (default 20) in the build folder BUILD (default build), JOBS at once (default two
-# per core), beside a busy loop on every core, as on a loaded machine where a test that waits on time instead of on what it checks
-# fails now and then. Prints one line per run and the failed tests of each; exits 1 if any failed.
+# per core), beside a busy loop on every core, as on a loaded machine where a test that waits on
+# time instead of on what it checks fails now and then. Prints one line per run and the failed
+# tests of each; exits 1 if any failed.
 # Usage: scripts/fast-tests-under-load.sh [RUNS] [BUILD] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -118,6 +118,9 @@ TEST_F(Painting, TheControlsOwnChangesAreDrawnDespiteTheirPictures) {
       {"disabling", [&] { change([&] { pet().ime2.setEnabled(false); }); }},
   };
   for (const Case& c : cases) {
+    // Typing and the focus set the caret blinking, and each blink has a control draw itself
+    // afresh: resting, it lets the pictures be taken however long the passes of the loop take.
+    QApplication::setCursorFlashTime(0);
     const QImage before = settle(window().client());
     ASSERT_EQ(box()->pictured() && ok()->pictured(), wholeScale()) << c.what;
     c.act();
