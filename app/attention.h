@@ -5,14 +5,14 @@ class View;
 }
 
 namespace zvrkotin {
-class pet;
+class Game;
 }
 
 namespace zvrkotin::app {
 
 // When the attention sign appears while the pet window is minimised or not the active window,
-// the window asks for attention the desktop's way (the urgency hint: a task bar flashes its
-// entry) until the player comes to it.
-void askForAttention(forms::qt::View& view, pet& main);
+// the window asks for attention the desktop's way (a task bar flashes its entry) until the
+// player comes to it.
+void askForAttention(forms::qt::View& view, Game& game);
 
 }  // namespace zvrkotin::app
