@@ -409,6 +409,15 @@ class pet : public forms::Form {
   // Ends a sleep scene fully when a death or a reset wakes the pet: the night, the bed and the
   // stopped walking all go.
   void endSleepScene();
+  // Waking from sleep, by its own timer or for a newborn: the needs fall again, the countdown and
+  // the bed go, the pet shows (sleep.cpp).
+  void wake();
+  // The action buttons (feeding, play, treatment, discipline, bathing, bed) go off together while
+  // a scene, the bed or the mini-game holds the pet; they come back without treatment (scenes.cpp).
+  void blockActions();
+  void freeActions();
+  // Two frames taking turns in akcija, the one not on show next (scenes.cpp).
+  void nextFrame(Image& first, Image& second);
   // The naming commit, by OK or at the end of the countdown.
   void commitName();
   // The save block that a close at this instant writes, and the pet restored from one.
