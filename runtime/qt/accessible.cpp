@@ -9,6 +9,7 @@
 
 #include "runtime/application.h"
 #include "runtime/qt/metrics.h"
+#include "runtime/qt/secret.h"
 #include "runtime/qt/speech.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
@@ -161,8 +162,8 @@ class ShapeAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   ShapeWidget* shape() const { return static_cast<ShapeWidget*>(widget()); }
 };
 
-// A password box: named and focusable, but it offers neither its text nor its length: its text,
-// to a screen reader, is always empty, with the caret at its start.
+// A password box: named and focusable, and its text, to a screen reader, is its mask characters,
+// as the player sees it: a reader hears that a character was typed, never which.
 class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SecretAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -171,15 +172,25 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && box()->hasSelectedText()) {
+      *start = box()->selectionStart();
+      *end = *start + box()->selectionLength();
+    }
+  }
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
+  int cursorPosition() const override { return box()->cursorPosition(); }
   void setCursorPosition(int) override {}
-  QString text(int, int) const override { return {}; }
-  int characterCount() const override { return 0; }
+  QString text(int start, int end) const override {
+    const QString shown = masked(*box(), box()->text());
+    if (start < 0 || end < start) return {};
+    return shown.mid(start, end - start);
+  }
+  int characterCount() const override { return int(masked(*box(), box()->text()).size()); }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -191,7 +202,7 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.passwordEdit = true;
-    s.editable = !static_cast<QLineEdit*>(widget())->isReadOnly();
+    s.editable = !box()->isReadOnly();
     return s;
   }
   QString text(QAccessible::Text t) const override {
@@ -202,6 +213,9 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     }
     return QAccessibleWidget::text(t);
   }
+
+ private:
+  QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // A picture. One that takes clicks, such as the pet, is a button, named by the window's speech or
@@ -291,7 +305,7 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
   if (auto* announcer = dynamic_cast<Announcer*>(object)) return new NewsAccessible(announcer);
   if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new ShapeAccessible(shape);
   if (auto* image = dynamic_cast<ImageWidget*>(object)) return new PictureAccessible(image);
-  if (auto* box = qobject_cast<QLineEdit*>(object); box && box->echoMode() != QLineEdit::Normal) {
+  if (auto* box = qobject_cast<QLineEdit*>(object); isSecret(box)) {
     return new SecretAccessible(box);
   }
   // Only the game's own buttons: a window's client area holds them.
@@ -306,6 +320,7 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
 void installAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(describe);
+    maskSecretChanges();
     return true;
   }();
   (void)installed;

@@ -146,15 +146,15 @@ within 5 tree_has dialog Staniste || fail "the habitat window did not take its S
 has 'push button' 'Livada pod vedrim nebom'
 check_tree
 
-# The reset window: its password box has a name of its own and never gives its text away, and a
-# wrong password is told at every try.
+# The reset window: its password box has a name of its own and never gives its text away (it
+# reads as its mask, one star a character), and a wrong password is told at every try.
 atspi press Resetuj 'menu item'
 atspi wait Sifra 'password text'
 atspi focus Sifra 'password text'
 type_text tajn
 read_tree
 has dialog Potvrda
-objects 'password text' Sifra | awk -F'\t' '$1 >= 3 { found = 1; if ($7 != "" || $6 != "") exit 1 }
+objects 'password text' Sifra | awk -F'\t' '$1 >= 3 { found = 1; if ($7 != "****" || $6 != "") exit 1 }
                                            END { exit !found }' ||
   fail "the password box gives its text away: $(objects 'password text' '.*')"
 check_tree
