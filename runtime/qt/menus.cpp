@@ -1,6 +1,8 @@
 #include "runtime/qt/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -41,15 +43,17 @@ QStringList withAccessKeys(const QStringList& captions) {
   return shown;
 }
 
+// F10 does what Alt does: the menu bar takes the focus with its first menu chosen, and the arrows
+// walk and open the menus where a screen reader follows them. A menu opened by setActiveAction
+// alone leaves the focus, and the reader, on the control below.
 void openMenusWithF10(QMenuBar* bar) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
   QObject::connect(shortcut, &QShortcut::activated, bar, [bar] {
-    for (QAction* entry : bar->actions()) {
-      if (entry->isVisible() && entry->isEnabled() && entry->menu()) {
-        bar->setActiveAction(entry);
-        return;
-      }
-    }
+    QWidget* window = bar->window();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &altDown);
+    QCoreApplication::sendEvent(window, &altUp);
   });
 }
 
