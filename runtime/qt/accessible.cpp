@@ -102,10 +102,23 @@ QAccessible::Role roleOf(const FormWindow& window) {
   return QAccessible::Dialog;
 }
 
-// A window's client area: only the controls a screen reader finds, in reading order.
+// A window's client area: only the controls a screen reader finds, in reading order. It is also
+// where the focus rests in a window none of whose controls takes it (help, about, the death
+// notice) or whose focused control went away, so it is named: after its window, or, for a window
+// without caption, after what the window says. A window of text alone gives its whole text as
+// the description, which a reader reads as the window opens.
 class ClientAccessible : public QAccessibleWidget {
  public:
   explicit ClientAccessible(ClientArea* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString caption = widget()->window()->accessibleName();
+      return caption.trimmed().isEmpty() ? wholeText() : caption;
+    }
+    if (t == QAccessible::Description && !takesFocus()) return wholeText();
+    return QAccessibleWidget::text(t);
+  }
 
   int childCount() const override { return int(found().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -121,6 +134,25 @@ class ClientAccessible : public QAccessibleWidget {
   }
 
  private:
+  // The captions of the labels it shows, in reading order.
+  QString wholeText() const {
+    QStringList lines;
+    for (QWidget* shown : found()) {
+      const Control* control = controlOf(shown);
+      if (control && control->kind() == Kind::label) {
+        const QString caption =
+            QString::fromStdString(static_cast<const Label*>(control)->caption()).simplified();
+        if (!caption.isEmpty()) lines << caption;
+      }
+    }
+    return lines.join(' ');
+  }
+  bool takesFocus() const {
+    const std::vector<QWidget*>& widgets = found();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* shown) {
+      return shown->focusPolicy() != Qt::NoFocus && shown->isEnabled();
+    });
+  }
   const std::vector<QWidget*>& found() const {
     static const std::vector<QWidget*> none;
     const FormWindow* window = windowOf(widget());
@@ -162,8 +194,9 @@ class ShapeAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   ShapeWidget* shape() const { return static_cast<ShapeWidget*>(widget()); }
 };
 
-// A password box: named and focusable, and its text, to a screen reader, is its mask characters,
-// as the player sees it: a reader hears that a character was typed, never which.
+// A password box: named and focusable, but asked, it offers neither its text nor its length: its
+// text, to a screen reader, is always empty, with the caret at its start. As the player types, a
+// reader hears only mask characters (secret.h).
 class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SecretAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -172,25 +205,15 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
-  void selection(int index, int* start, int* end) const override {
-    *start = *end = 0;
-    if (index == 0 && box()->hasSelectedText()) {
-      *start = box()->selectionStart();
-      *end = *start + box()->selectionLength();
-    }
-  }
-  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return box()->cursorPosition(); }
+  int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  QString text(int start, int end) const override {
-    const QString shown = masked(*box(), box()->text());
-    if (start < 0 || end < start) return {};
-    return shown.mid(start, end - start);
-  }
-  int characterCount() const override { return int(masked(*box(), box()->text()).size()); }
+  QString text(int, int) const override { return {}; }
+  int characterCount() const override { return 0; }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -202,7 +225,7 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.passwordEdit = true;
-    s.editable = !box()->isReadOnly();
+    s.editable = !static_cast<QLineEdit*>(widget())->isReadOnly();
     return s;
   }
   QString text(QAccessible::Text t) const override {
@@ -213,9 +236,6 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     }
     return QAccessibleWidget::text(t);
   }
-
- private:
-  QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // A picture. One that takes clicks, such as the pet, is a button, named by the window's speech or

@@ -43,9 +43,9 @@ QStringList withAccessKeys(const QStringList& captions) {
   return shown;
 }
 
-// F10 does what Alt does: the menu bar takes the focus with its first menu chosen, and the arrows
-// walk and open the menus where a screen reader follows them. A menu opened by setActiveAction
-// alone leaves the focus, and the reader, on the control below.
+// F10 opens the first menu that can open, with the menu bar in the keyboard mode that Alt gives
+// it: the bar takes the focus, so that a screen reader follows the arrows through the menus. A
+// menu opened by setActiveAction alone leaves the focus, and the reader, on the control below.
 void openMenusWithF10(QMenuBar* bar) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
   QObject::connect(shortcut, &QShortcut::activated, bar, [bar] {
@@ -54,6 +54,12 @@ void openMenusWithF10(QMenuBar* bar) {
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &altDown);
     QCoreApplication::sendEvent(window, &altUp);
+    for (QAction* entry : bar->actions()) {
+      if (entry->isVisible() && entry->isEnabled() && entry->menu()) {
+        bar->setActiveAction(entry);
+        return;
+      }
+    }
   });
 }
 

@@ -156,20 +156,16 @@ void WindowSpeech::follow(const Control& control, bool moved) {
   }
 }
 
-// A bar in view that has levels tells its name and value when it crosses one of them, and says
-// nothing in between; one without tells its value when its whole percent changes. Out of view a
+// A bar in view that has levels tells its name and value when it has fallen below one of them by
+// the end of an event, and says nothing in between (a refill, as at a newborn's birth, is no
+// warning); one without tells its value when its whole percent changes. Out of view a
 // bar says nothing.
 void WindowSpeech::barMoved(const Shape& bar) {
   auto it = percent_.find(&bar);
   if (it == percent_.end() || !found_.value(&bar)) return;
   auto* widget = static_cast<ShapeWidget*>(window_.widget(bar));
   if (!bar.speech.levels.empty()) {
-    const int band = levelsAbove(bar, widget->percent());
-    if (band == band_.value(&bar)) return;
-    band_.insert(&bar, band);
-    if (std::find(crossed_.begin(), crossed_.end(), &bar) == crossed_.end()) {
-      crossed_.push_back(&bar);
-    }
+    if (std::find(moved_.begin(), moved_.end(), &bar) == moved_.end()) moved_.push_back(&bar);
     return;
   }
   const long percent = wholePercent(*widget);
@@ -273,12 +269,13 @@ void WindowSpeech::eventEnded() {
     if (shown && !holds && held_[i] && condition.ends) say(condition.ends());
     held_[i] = holds;
   }
-  if (shown) {
-    for (const Shape* bar : crossed_) {
-      if (found_.value(bar)) add(barNews(*bar));
-    }
+  for (const Shape* bar : moved_) {
+    const auto* widget = static_cast<const ShapeWidget*>(window_.widget(*bar));
+    const int band = levelsAbove(*bar, widget->percent());
+    if (shown && found_.value(bar) && band > band_.value(bar)) add(barNews(*bar));
+    band_.insert(bar, band);
   }
-  crossed_.clear();
+  moved_.clear();
   if (news.isEmpty()) return;
   announce(joined(news));
 }

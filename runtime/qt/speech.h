@@ -75,8 +75,8 @@ class WindowSpeech {
   FormWindow& window_;
   QHash<const Control*, bool> found_;  // every control that is more than decoration
   QHash<const Shape*, long> percent_;  // the whole percent of each stat bar, as last told
-  QHash<const Control*, int> band_;    // how many of a stat bar's levels lie above it
-  std::vector<const Shape*> crossed_;  // bars that crossed a level in this event
+  QHash<const Control*, int> band_;    // how many of a stat bar's levels lay above it, as last told
+  std::vector<const Shape*> moved_;    // bars with levels that moved in this event
   // The controls that open and close something, each with its state as last told; a list, since
   // it is walked at the end of every event and holds a control or two.
   std::vector<std::pair<const Control*, bool>> expanded_;

@@ -2,7 +2,8 @@
 # A password never crosses the accessibility bus: while it is typed, pasted, cleared, refused
 # and committed, in the naming entry and in the reset window, every event of the game is
 # overheard and every object asked what it holds, and no part of the password is found. A
-# screen reader still hears that a character was typed: the box's mask character.
+# screen reader still hears that a character was typed: the box's mask character; asked, the box
+# holds nothing.
 #   secret_test.sh GAME WORKDIR
 . "$(dirname "$0")/lib.sh"
 own_session_bus
@@ -84,7 +85,7 @@ unmasked=$(awk -F'\t' '$2 == "password text" && ($7 !~ /^\**$/ ||
                                                  ($1 ~ /^object:text-changed/ && $6 !~ /^\**$/))' \
   "$WORK/events.log")
 [ -z "$unmasked" ] || fail "a password box told more than its mask: $unmasked"
-awk -F'\t' '$2 == "password text" && $4 ~ /showing/ && $7 == "*******" { found = 1 }
-            $2 == "password text" && $7 !~ /^\**$/ { exit 1 } END { exit !found }' \
-  "$WORK/tree.txt" || fail "the password box does not read as its mask: $(grep 'password text' "$WORK/tree.txt")"
+awk -F'\t' '$2 == "password text" && $4 ~ /showing/ { found = 1 }
+            $2 == "password text" && $7 != "" { exit 1 } END { exit !found }' "$WORK/tree.txt" ||
+  fail "the password box gives its text away: $(grep 'password text' "$WORK/tree.txt")"
 echo "secret: all checks passed"
