@@ -48,15 +48,14 @@ keys F1
 expect_said_since_mark '^Zeka, 3 god\., 8 kg\. Nahranjen [0-9]+%, Srecan 100%, Higijena 100%, Zdravlje [0-9]+%, Disciplina 100%\. Bolestan\. Budan\.'
 
 
-# F10 and the arrows walk the menus, and Orca follows them, also from a button.
+# F10 opens the first menu and the arrows walk the menus, and Orca follows them, also from a
+# button: the menu as it opens, then the next menu's item.
 atspi focus Status 'push button'
 expect_said '^Status collapsed push button'
 mark
 keys F10
 expect_said_since_mark '^Meni\.$'
 keys Right
-expect_said_since_mark '^Opcije\.$'
-keys Down
 expect_said_since_mark '^Odabir stanista\.$'
 keys Escape Escape
 
