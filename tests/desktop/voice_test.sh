@@ -111,7 +111,7 @@ escape_closes '^O autoru$' 'about'
 mark=$asleep_mark
 confirmed 'Zaspao je' 'Probudio se'
 xdotool windowactivate --sync "$main"
-keys alt+o o
+keys F10 Right Return
 escape_closes '^Staniste$' 'the habitat chooser'
 xdotool windowactivate --sync "$main"
 press_key 'Igraj se'
@@ -124,7 +124,7 @@ press_key Status
 atspi wait 'Nahranjen:' 'progress bar'
 mark
 sleep 60
-chatter=$(since_mark | grep -vE '^Status (expanded|collapsed)? ?push button')
+chatter=$(since_mark | grep -vE '^Status (expanded|collapsed)? ?push button' || true)
 [ "$(echo -n "$chatter" | grep -c .)" -lt 6 ] || fail "the idle pet chattered: $(echo "$chatter" | tr '\n' '|')"
 ! echo "$chatter" | grep -E 'Progress bar|percent' || fail "a bar was heard without its need"
 
