@@ -101,11 +101,11 @@ expect_said_since_mark '(^| )Zaspao je\.'
 asleep_mark=$mark
 xdotool windowactivate --sync "$main"
 mark
-keys alt+p k
+atspi press Koriscenje 'menu item'
 escape_closes '^Pomoc$' 'help'
 xdotool windowactivate --sync "$main"
 mark
-keys alt+p o
+atspi press 'O Autoru' 'menu item'
 for line in 'Autor: Vedun' 'Kod i' 'E-mail' 'Web'; do expect_said_since_mark "$line"; done
 escape_closes '^O autoru$' 'about'
 mark=$asleep_mark
@@ -128,14 +128,11 @@ chatter=$(since_mark | grep -vE '^Status (expanded|collapsed)? ?push button' || 
 [ "$(echo -n "$chatter" | grep -c .)" -lt 6 ] || fail "the idle pet chattered: $(echo "$chatter" | tr '\n' '|')"
 ! echo "$chatter" | grep -E 'Progress bar|percent' || fail "a bar was heard without its need"
 
-# The reset window: Escape cancels it; a reset by its password brings the naming entry with the
-# focus in the name box, its text selected, so that typing names the newborn.
+# A reset by its password brings the naming entry with the focus in the name box, its text
+# selected, so that typing names the newborn.
 name_box_focused() {
   focused text 'Ime ljubimca i sifra:'
 }
-xdotool windowactivate --sync "$main"
-keys alt+m r
-escape_closes '^Potvrda$' 'the reset window'
 xdotool windowactivate --sync "$main"
 keys alt+m r
 atspi wait Sifra 'password text'
@@ -149,6 +146,9 @@ type_text tajna2
 keys Return
 window_named '^Mali$' > /dev/null
 expect_said_since_mark '(^| )Ime mu je Mali\.'
+# Once the newborn is named the reset is offered again, and Escape cancels it.
+keys alt+m r
+escape_closes '^Potvrda$' 'the reset window'
 kill -TERM "$game_pid"
 wait_end "$game_pid"
 
