@@ -29,6 +29,9 @@ class pet : public forms::Form {
   static constexpr float fullBar = 2295;
   // The pet is ill while its health is below this.
   static constexpr float illLevel = 500;
+  // A need below warningLevel raises the attention sign; below deathLevel it ends the pet.
+  static constexpr float warningLevel = 700;
+  static constexpr float deathLevel = 100;
   static constexpr float shortHeight = 3500;
   static constexpr float tallHeight = 6700;
   static constexpr const char* defaultName = "Zvrkotin by Vedun";
@@ -316,6 +319,9 @@ class pet : public forms::Form {
   bool walking() const { return tkretanje.enabled(); }
   // Ill exactly while health is below illLevel: the monitor then offers treatment.
   bool ill() const { return zdravlje.width() < illLevel; }
+  // The weight warning's two sides: too light or too heavy for the age (monitor.cpp).
+  bool tooThin() const;
+  bool tooFat() const;
   // jezik names the language a click switches to, so it reads "English" exactly while the game
   // speaks Serbian.
   bool inEnglish() const { return jezik.caption() != "English"; }
