@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -45,8 +44,13 @@ int main(int argc, char* argv[]) {
 
   zvrkotin::Game game;
   forms::qt::View view(game);
-  game.onError = [](const std::string& message) {
-    QMessageBox::critical(nullptr, "Zvrkotin", QString::fromStdString(message));
+  // The error reads in the language of the game; before the pet's window is up (a save that
+  // cannot be read), in the language the player chose last.
+  bool started = false;
+  game.onError = [&game, &started](const std::string&) {
+    const forms::Language language =
+        started ? game.language() : zvrkotin::app::rememberedLanguage();
+    zvrkotin::app::showFailure(QString::fromStdString(game.error(language)));
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
@@ -54,6 +58,9 @@ int main(int argc, char* argv[]) {
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
+  started = true;
+  // A save that cannot be written is said now, not after the whole session.
+  session.warnIfSaveWouldFail();
   zvrkotin::app::askForAttention(view, game.pet());
   view.clock().rearm();
   return app.exec();

@@ -28,6 +28,10 @@ class Session : public QObject {
   // The close of "Zatvori": the save, and the end of the program.
   void closeMainWindow();
   void bringToFront();
+  // At the start: a save that could not be written (a read-only folder whose file cannot be
+  // written either, a read-only file with several names) is told at once, in the game's
+  // language, while the play goes on.
+  void warnIfSaveWouldFail();
 
  private:
   void signalled(int signal);
@@ -39,7 +43,7 @@ class Session : public QObject {
   forms::qt::View& view_;
   SignalPipe signalPipe_;
   QTimer checkpoints_;
-  QPointer<QMessageBox> failure_;
+  QPointer<QMessageBox> failure_, warning_;
 };
 
 }  // namespace zvrkotin

@@ -49,6 +49,10 @@ class Application {
   void end();
   bool ended() const { return ended_; }
   const std::string& error() const { return error_; }
+  // The error that ended the program in the given language (error() is its English text).
+  std::string error(Language language) const {
+    return language == Language::serbian && !errorSerbian_.empty() ? errorSerbian_ : error_;
+  }
 
   void setObserver(ApplicationObserver* observer) { observer_ = observer; }
   ApplicationObserver* observer() const { return observer_; }
@@ -68,7 +72,7 @@ class Application {
   Scheduler scheduler_;
   bool ended_ = false;
   int depth_ = 0;
-  std::string error_;
+  std::string error_, errorSerbian_;
   ApplicationObserver* observer_ = nullptr;
   // Unloaded windows live until the event that unloaded them is over, since that event may be
   // one of their own handlers.
