@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
   started = true;
   // A save that cannot be written is said now, not after the whole session.
   session.warnIfSaveWouldFail();
-  zvrkotin::app::askForAttention(view, game.pet());
+  zvrkotin::app::askForAttention(view, game);
   view.clock().rearm();
   return app.exec();
 }

@@ -10,7 +10,6 @@
 #include "app/failuredialog.h"
 #include "game/game.h"
 #include "persist/files.h"
-#include "pet/pet.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/window.h"
 
@@ -20,9 +19,8 @@ namespace {
 
 constexpr int checkpointInterval = 60 * 1000;
 
-// The language the player chose: the menu item offers the other one.
-bool inEnglish(Game& game) {
-  return game.pet().jezik.caption() != "English";
+bool inEnglish(const Game& game) {
+  return game.language() == forms::Language::english;
 }
 
 }  // namespace
