@@ -25,4 +25,12 @@ class RuntimeError : public std::runtime_error {
   std::string serbian_;
 };
 
+// A failure met before its event changed anything (the system short of memory, say): it ends the
+// program like any other, but the program's state is whole, so what a close would save still can
+// be saved.
+class FailureBeforeChange : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
 }  // namespace forms
