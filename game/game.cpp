@@ -135,7 +135,7 @@ bool Game::save(const SaveFile::Block& block) {
     return true;
   } catch (const forms::RuntimeError& e) {
     if (!onSaveFailed) throw;
-    onSaveFailed(e.what());
+    onSaveFailed(e.in(language()));
     return false;
   }
 }

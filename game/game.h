@@ -61,7 +61,8 @@ class Game : public World {
   std::function<void()> onAttentionWanted;
   // The save at the main window's close. A failure is a run-time error that ends the program,
   // unless onSaveFailed is set: the real program then keeps the window open and lets the player
-  // try again or quit without saving, and save() answers false.
+  // try again or quit without saving, and save() answers false; it is told the failure in the
+  // player's language.
   bool save(const SaveFile::Block& block) override;
   std::function<void(const std::string& message)> onSaveFailed;
 

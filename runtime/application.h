@@ -49,6 +49,10 @@ class Application {
   void end();
   bool ended() const { return ended_; }
   const std::string& error() const { return error_; }
+  // The error that ended the program in the given language (error() is its English text).
+  std::string error(Language language) const {
+    return language == Language::serbian && !errorSerbian_.empty() ? errorSerbian_ : error_;
+  }
   // The error was a FailureBeforeChange: the windows are as the event before it left them.
   bool errorLeftStateWhole() const { return errorLeftStateWhole_; }
 
@@ -70,7 +74,7 @@ class Application {
   Scheduler scheduler_;
   bool ended_ = false;
   int depth_ = 0;
-  std::string error_;
+  std::string error_, errorSerbian_;
   bool errorLeftStateWhole_ = false;
   ApplicationObserver* observer_ = nullptr;
   // Unloaded windows live until the event that unloaded them is over, since that event may be
