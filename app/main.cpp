@@ -8,6 +8,7 @@
 #include "app/cmdline.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
+#include "app/journal.h"
 #include "app/platform.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -50,10 +51,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
+  zvrkotin::JournalRecorder journal(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
+  journal.started();
   zvrkotin::app::askForAttention(view, game.pet());
   view.clock().rearm();
   return app.exec();

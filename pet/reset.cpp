@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "persist/journal.h"
 #include "pet/pet.h"
 
 namespace zvrkotin {
@@ -16,6 +17,7 @@ void pet::resetWindowOpened() {
 // A newborn to be named, with the countdown running; the best score and the old password stay
 // until the naming commit.
 void pet::resetConfirmed() {
+  journal::life("reset");
   timerime.setEnabled(true);
   newborn();
   ime2.setEnabled(true);

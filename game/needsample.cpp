@@ -1,0 +1,17 @@
+#include "game/needsample.h"
+
+#include "pet/pet.h"
+#include "runtime/convert.h"
+
+namespace zvrkotin {
+
+std::string needsText(const pet& main) {
+  std::string text;
+  for (const forms::Shape* bar :
+       {&main.glad, &main.sreca, &main.higijena, &main.zdravlje, &main.disciplina}) {
+    text += bar->name() + ' ' + forms::singleText(bar->width(), ".") + ' ';
+  }
+  return text + "godine " + main.godine.caption() + " tezina " + main.tezina.caption();
+}
+
+}  // namespace zvrkotin
