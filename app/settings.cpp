@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/game.h"
+#include "game/startlanguage.h"
 #include "pet/pet.h"
 
 namespace zvrkotin::app {
@@ -37,15 +38,7 @@ void Settings::setEnglish(bool english) {
 
 void followRememberedLanguage(Game& game, const Settings& settings) {
   pet& main = game.pet();
-  if (settings.english() && !main.inEnglish()) {
-    // The player's own switch also enables the reset, which a stored pending naming keeps
-    // disabled until the pet is named; a start in English keeps it as a start in Serbian would.
-    const bool resetEnabled = main.reset.enabled();
-    game.dispatch([&main, resetEnabled] {
-      main.jezik_Click();
-      main.reset.setEnabled(resetEnabled);
-    });
-  }
+  if (settings.english()) startInEnglish(game);
   main.jezik.onClick = [&main, remembered = settings,
                         switchLanguage = main.jezik.onClick]() mutable {
     switchLanguage();
