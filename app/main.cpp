@@ -6,6 +6,7 @@
 
 #include "app/attention.h"
 #include "app/cmdline.h"
+#include "app/diary.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
 #include "app/journal.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
   journal.started();
+  zvrkotin::offerDiary(game, view, zvrkotin::JournalRecorder::fileName);
   zvrkotin::app::askForAttention(view, game.pet());
   view.clock().rearm();
   return app.exec();
