@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
   zvrkotin::app::followRememberedLanguage(game);
   journal.started();
   zvrkotin::offerDiary(game, view, zvrkotin::JournalRecorder::fileName);
-  zvrkotin::app::askForAttention(view, game.pet());
+  zvrkotin::app::askForAttention(view, game);
   view.clock().rearm();
   return app.exec();
 }

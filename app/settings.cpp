@@ -5,8 +5,6 @@
 #include <iostream>
 
 #include "game/game.h"
-#include "game/startlanguage.h"
-#include "pet/pet.h"
 
 namespace zvrkotin::app {
 
@@ -37,12 +35,9 @@ void Settings::setEnglish(bool english) {
 }
 
 void followRememberedLanguage(Game& game, const Settings& settings) {
-  pet& main = game.pet();
-  if (settings.english()) startInEnglish(game);
-  main.jezik.onClick = [&main, remembered = settings,
-                        switchLanguage = main.jezik.onClick]() mutable {
-    switchLanguage();
-    remembered.setEnglish(main.inEnglish());
+  if (settings.english()) game.startInEnglish();
+  game.onLanguageSwitched = [remembered = settings](bool english) mutable {
+    remembered.setEnglish(english);
   };
 }
 

@@ -1,9 +1,6 @@
-#include <algorithm>
-#include <cstdint>
-
 #include "basket/basket.h"
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -16,7 +13,7 @@ void basket::throwBall() {
   tball.setEnabled(true);
   player.setTop(player.top() - 100);
 
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   if (kos.left() + 250 < ver.left() && ver.left() + ver.width() < kos.left() + kos.width() - 250) {
     pogodak = true;
   }
@@ -34,8 +31,7 @@ void basket::throwBall() {
   }
   if (number(hs) < points) {
     hs.setCaption(pt.caption());
-    // The saved high score is 16-bit; a longer game keeps the largest it can hold.
-    main.highscore = static_cast<std::int16_t>(std::min(points, 32767.0));
+    main.highScoreReached(points);
   }
   sreca.setVisible(true);
   glad1.setVisible(true);

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "game/game.h"
 #include "persist/journal.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -49,7 +49,9 @@ void pet::tproblem_Timer() {
   const bool weightAlarm =
       age / 3 + (age + 1) * 0.5 > weight || age * 1.5 + (age + 1.5) * 2 < weight;
 
+  const bool signShown = problem.visible();
   problem.setVisible(needAlarm || weightAlarm);
+  if (problem.visible() && !signShown) world().attentionWanted();
   setIcon(problem.visible() ? problem.picture() : i1.picture());
   warn.setVisible(weightAlarm);
 
@@ -58,7 +60,7 @@ void pet::tproblem_Timer() {
   auto die = [this, &causeOfDeath](const Cause& cause) {
     causeOfDeath = &cause;
     reset.setEnabled(false);
-    game().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
+    world().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
     deathShown = -1;
     Image1.setVisible(false);
   };
@@ -78,7 +80,7 @@ void pet::tproblem_Timer() {
     ime1.setEnabled(false);
     ime2.setEnabled(false);
     newborn();
-    game().closeMiniGame();
+    world().closeMiniGame();
   }
   deathShown = 0;
 }

@@ -1,7 +1,7 @@
-#include "game/game.h"
 #include "persist/journal.h"
 #include "persist/savefile.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -31,7 +31,7 @@ void pet::Form_Load() {
 // Shutdown: the pet is saved and the program ends at once; other windows go without their own
 // unload steps. When the save fails, the real program keeps the window open and asks the player.
 void pet::Form_Unload() {
-  if (!game().save(saveBlock())) {
+  if (!world().save(saveBlock())) {
     cancelUnload();
     return;
   }

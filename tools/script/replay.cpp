@@ -5,7 +5,6 @@
 
 #include "game/game.h"
 #include "game/needsample.h"
-#include "game/startlanguage.h"
 #include "persist/savefile.h"
 #include "pet/pet.h"
 #include "runtime/controls.h"
@@ -64,7 +63,7 @@ int JournalReplay::run(std::string_view journal) {
       lifeReplayed_.push_back({game.scheduler().now(), "life", std::string(text)});
   });
   game.start();
-  if (!game.ended() && english_) startInEnglish(game);
+  if (!game.ended() && english_) game.startInEnglish();
   for (const JournalEntry& entry : session) {
     if (game.ended()) break;
     step(game, entry);
