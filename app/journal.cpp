@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "game/needsample.h"
 #include "persist/savefile.h"
-#include "pet/pet.h"
 #include "runtime/convert.h"
 #include "runtime/qt/view.h"
 
@@ -81,7 +80,7 @@ void JournalRecorder::sample() {
   view_.clock().catchUp();
   view_.clock().rearm();
   if (game_.ended()) return;
-  write(game_.scheduler().now(), "needs", needsText(game_.pet()));
+  write(game_.scheduler().now(), "needs", needsText(game_));
 }
 
 void JournalRecorder::hashed(const std::string& hash) {

@@ -1,11 +1,13 @@
 #include "game/needsample.h"
 
+#include "game/game.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
 
-std::string needsText(const pet& main) {
+std::string needsText(Game& game) {
+  const pet& main = game.pet();
   std::string text;
   for (const forms::Shape* bar :
        {&main.glad, &main.sreca, &main.higijena, &main.zdravlje, &main.disciplina}) {

@@ -6,7 +6,6 @@
 #include "game/game.h"
 #include "game/needsample.h"
 #include "persist/savefile.h"
-#include "pet/pet.h"
 #include "runtime/controls.h"
 #include "runtime/convert.h"
 
@@ -124,7 +123,7 @@ void JournalReplay::step(Game& game, const JournalEntry& entry) {
   } else if (entry.kind == "needs") {
     advanceTo(game, entry.instant);
     if (game.ended()) return;
-    const std::string replayed = needsText(game.pet());
+    const std::string replayed = needsText(game);
     if (replayed != entry.text) differs(entry, replayed);
   }
 }
