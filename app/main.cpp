@@ -8,9 +8,11 @@
 
 #include "app/attention.h"
 #include "app/cmdline.h"
+#include "app/diary.h"
 #include "app/display.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
+#include "app/journal.h"
 #include "app/lastsave.h"
 #include "app/platform.h"
 #include "app/session.h"
@@ -97,10 +99,13 @@ int main(int argc, char* argv[]) {
   };
   session.onSaved = followSave;
   zvrkotin::app::SaveBeforeExit lostDisplay([&session] { session.saveAsClose(); });
+  zvrkotin::JournalRecorder journal(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
+  journal.started();
+  zvrkotin::offerDiary(game, view, zvrkotin::JournalRecorder::fileName);
   started = true;
   // A save that cannot be written is said now, not after the whole session.
   session.warnIfSaveWouldFail();

@@ -61,7 +61,12 @@ void Session::signalled(int signal) {
 
 void Session::closeMainWindow() {
   if (game_.ended()) return;
-  if (forms::Form* main = game_.form("pet", false)) view_.dispatch([main] { main->unload(); });
+  if (forms::Form* main = game_.form("pet", false)) {
+    view_.dispatch([this, main] {
+      view_.heard("close pet");
+      main->unload();
+    });
+  }
 }
 
 bool Session::bringToFront() {
