@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "game/game.h"
-#include "pet/pet.h"
 #include "runtime/qt/artscale.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/window.h"
@@ -167,8 +167,8 @@ class Diary::Chart : public QWidget {
   const LifeChart& chart_;
 };
 
-Diary::Diary(QWidget* owner, const pet& main, QString journal)
-    : QWidget(owner, Qt::Dialog), main_(main), journal_(std::move(journal)) {
+Diary::Diary(QWidget* owner, Game& game, QString journal)
+    : QWidget(owner, Qt::Dialog), game_(game), journal_(std::move(journal)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("diary"));
   auto* layout = new QVBoxLayout(this);
@@ -196,7 +196,7 @@ void Diary::refresh() {
   std::string content;
   if (file.open(QIODevice::ReadOnly)) content = file.readAll().toStdString();
   chart_ = LifeChart::fromJournal(parseJournal(content));
-  const Words& words = main_.inEnglish() ? english : serbian;
+  const Words& words = game_.language() == forms::Language::english ? english : serbian;
   setWindowTitle(QString::fromUtf8(words.title));
   QString legend;
   for (std::size_t need = 0; need < LifeChart::needCount; ++need) {
@@ -214,14 +214,13 @@ void Diary::refresh() {
 }
 
 QString Diary::summary() const {
-  const bool inEnglish = main_.inEnglish();
+  const bool inEnglish = game_.language() == forms::Language::english;
   const Words& words = inEnglish ? english : serbian;
-  const forms::Shape* bars[] = {&main_.glad, &main_.sreca, &main_.higijena, &main_.zdravlje,
-                                &main_.disciplina};
+  const std::array<float, 5> bars = game_.needs();
   QStringList lines;
   if (chart_.samples.empty()) lines << QString::fromUtf8(words.noSamples);
   for (std::size_t need = 0; need < LifeChart::needCount; ++need) {
-    const float now = bars[need]->width();
+    const float now = bars[need];
     const float lowest = std::min(chart_.lowest(need), now);
     lines << QStringLiteral("%1: %2 %3 %, %4 %5 %.")
                  .arg(words.needs[need], words.lowest)
@@ -246,11 +245,10 @@ QString Diary::summary() const {
 }
 
 void offerDiary(Game& game, forms::qt::View& view, QString journal) {
-  pet& main = game.pet();
-  main.dnevnik.onClick = [&main, &view, journal, diary = QPointer<Diary>()]() mutable {
+  game.onDiaryWanted = [&game, &view, journal, diary = QPointer<Diary>()]() mutable {
     if (!diary) {
-      QWidget* owner = view.window(main);
-      diary = new Diary(owner, main, journal);
+      forms::Form* main = game.form("pet", false);
+      diary = new Diary(main ? view.window(*main) : nullptr, game, journal);
     } else {
       diary->refresh();
     }

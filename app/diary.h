@@ -16,7 +16,6 @@ class View;
 namespace zvrkotin {
 
 class Game;
-class pet;
 
 // The diary: the five needs over the pet's current life, as the journal kept them each minute,
 // with the life's events marked on the time axis and numbered, and a text summary of the same
@@ -24,7 +23,7 @@ class pet;
 // owned by the pet's, modeless like the others, drawn in the game's pixel style.
 class Diary : public QWidget {
  public:
-  Diary(QWidget* owner, const pet& main, QString journal);
+  Diary(QWidget* owner, Game& game, QString journal);
 
   // Reads the journal again, and the pet's needs as they stand.
   void refresh();
@@ -33,7 +32,7 @@ class Diary : public QWidget {
 
  private:
   class Chart;
-  const pet& main_;
+  Game& game_;
   QString journal_;
   LifeChart chart_;
   Chart* drawing_;

@@ -104,6 +104,16 @@ void Game::openAbout() {
   about().show();
 }
 
+void Game::openDiary() {
+  if (onDiaryWanted) onDiaryWanted();
+}
+
+std::array<float, 5> Game::needs() {
+  const ::zvrkotin::pet& main = pet();
+  return {main.glad.width(), main.sreca.width(), main.higijena.width(), main.zdravlje.width(),
+          main.disciplina.width()};
+}
+
 void Game::showDeathNotice(const std::string& text) {
   ::zvrkotin::rip& notice = rip();
   notice.razlog.setCaption(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ class Game : public World {
   void openHabitats() override;
   void openHelp() override;
   void openAbout() override;
+  // Told to onDiaryWanted, when it is set.
+  void openDiary() override;
+  std::function<void()> onDiaryWanted;
+  // The five needs as they stand, in the status panel's order: fed, happy, hygiene, health,
+  // discipline (full at 2295).
+  std::array<float, 5> needs();
   void showDeathNotice(const std::string& text) override;
   void closeMiniGame() override;
   // The habitat window says its caption in the new language; it is created hidden for this when

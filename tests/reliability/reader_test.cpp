@@ -81,9 +81,9 @@ TEST(SaveReader, ANegativeAgeOrWeightIsRefusedAndLeftAsItIs) {
     WorkDir dir("negative");
     const std::string save = withLine(c.line, c.text);
     writeFile("Zvrkotin", save);
-    std::string output;
-    EXPECT_EQ(runScript("start\nshown pet\n", output), 1);
-    EXPECT_EQ(output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
+    const test::ScriptRun run = test::runScript("start\nshown pet\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
                           "\" cannot be read: line " + std::to_string(c.line) + " holds " +
                           c.fault + ", which no pet has. It was left as it is.\n");
     EXPECT_EQ(readFile("Zvrkotin"), save);
