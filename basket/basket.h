@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "basket/aim.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -72,6 +73,8 @@ class basket : public forms::Form {
 
  private:
   void throwBall();
+  bool onTarget() const;
+  AimStep aimStep() const;
 };
 
 }  // namespace zvrkotin

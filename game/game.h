@@ -17,6 +17,7 @@ class freset;
 class pozadina;
 class pomoc;
 class about;
+class AimListener;
 
 // The program: one single-instance slot per window. Touching a window through its accessor
 // creates and loads it when it is not loaded.
@@ -63,6 +64,10 @@ class Game : public forms::Application {
   // Writes the save file exactly as a close at this instant would, changing nothing in the
   // running game, so that a crash costs only the play since. Throws RuntimeError when it fails.
   void checkpoint();
+
+  // Hears each step of the mini-game's upright marker: the sound of the aim in the real game,
+  // none in the script driver.
+  AimListener* aimListener = nullptr;
 
   // The language the player reads, which the main window's jezik records.
   forms::Language language() const override;
