@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/aimsound.h"
 #include "app/attention.h"
 #include "app/cmdline.h"
 #include "app/failuredialog.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
+  zvrkotin::app::AimSound aimSound(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
