@@ -44,7 +44,7 @@ QByteArray toneSamples(const AimTone& tone, int rate, int ms) {
   // Equal-power panning: the sum of both ears' power stays the same across the field.
   const double angle = (std::clamp(tone.pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
   const double left = std::cos(angle), right = std::sin(angle);
-  const double loudness = tone.onTarget ? 0.5 : 0.3;
+  const double loudness = tone.onTarget ? 0.6 : 0.3;
   QByteArray samples(frames * 2 * int(sizeof(std::int16_t)), Qt::Uninitialized);
   auto* out = reinterpret_cast<std::int16_t*>(samples.data());
   for (int i = 0; i < frames; ++i) {
@@ -79,8 +79,8 @@ QWidget* AimSound::miniGameWindow() const {
 void AimSound::askForScreenReader() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
-  QDBusMessage ask = QDBusMessage::createMethodCall(
-      "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
+  QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                    "org.freedesktop.DBus.Properties", "Get");
   ask << QString("org.a11y.Status") << QString("ScreenReaderEnabled");
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, 2000), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
