@@ -38,7 +38,7 @@ constexpr int shortestToneMs = 6;
 
 }  // namespace
 
-QByteArray toneSamples(const AimTone& tone, int rate, int ms) {
+QByteArray toneSamples(const forms::SweepTone& tone, int rate, int ms) {
   const int frames = rate * ms / 1000;
   const int fade = std::min(frames / 2, rate * 2 / 1000);  // 2 ms in and out
   // Equal-power panning: the sum of both ears' power stays the same across the field.
@@ -61,11 +61,11 @@ QByteArray toneSamples(const AimTone& tone, int rate, int ms) {
 
 AimSound::AimSound(Game& game, forms::qt::View& view) : game_(game), view_(view) {
   qApp->installEventFilter(this);
-  game_.aimListener = this;
+  game_.sweepListener = this;
 }
 
 AimSound::~AimSound() {
-  game_.aimListener = nullptr;
+  game_.sweepListener = nullptr;
 }
 
 QWidget* AimSound::miniGameWindow() const {
@@ -156,7 +156,7 @@ QIODevice* AimSound::output() {
   return device_;
 }
 
-void AimSound::aimStepped(const AimStep& step) {
+void AimSound::swept(const forms::SweepStep& step) {
   const qint64 sinceLast = sinceStep_.isValid() ? sinceStep_.restart() : longestToneMs;
   if (!sinceStep_.isValid()) sinceStep_.start();
   if (!on()) return;
@@ -171,7 +171,7 @@ void AimSound::aimStepped(const AimStep& step) {
     return;
   }
   const int ms = std::clamp(int(sinceLast * 3 / 4), shortestToneMs, longestToneMs);
-  const AimTone tone = aimTone(step);
+  const forms::SweepTone tone = forms::sweepTone(step);
   out->write(toneSamples(tone, sampleRate, ms));
   qCDebug(aimLog, "tone %.0f Hz, pan %+.2f, %d ms%s", tone.frequency, tone.pan, ms,
           tone.onTarget ? ", on target" : "");

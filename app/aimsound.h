@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "basket/aim.h"
+#include "runtime/sweep.h"
 
 class QAudioSink;
 class QIODevice;
@@ -26,18 +26,18 @@ namespace zvrkotin::app {
 // The tone of one step as 16-bit stereo samples at RATE: a sine burst of MS milliseconds, faded
 // in and out so that it does not click, its loudness shared between the ears by its pan. The
 // target's tone adds its octave and is louder, so that it stands out from the others at any pitch.
-QByteArray toneSamples(const AimTone& tone, int rate, int ms);
+QByteArray toneSamples(const forms::SweepTone& tone, int rate, int ms);
 
 // The sound of the aim in the mini-game: a short tone at each step of the upright marker (see
-// aimTone). On by default while a screen reader runs; the key M in the mini-game turns it on and
-// off, and says so to the screen reader. Without an audio device, or when the sound system cannot
-// be reached, it stays silent: no message, no wait.
-class AimSound : public QObject, public AimListener {
+// forms::sweepTone). On by default while a screen reader runs; the key M in the mini-game turns it
+// on and off, and says so to the screen reader. Without an audio device, or when the sound system
+// cannot be reached, it stays silent: no message, no wait.
+class AimSound : public QObject, public forms::SweepListener {
  public:
   AimSound(Game& game, forms::qt::View& view);
   ~AimSound() override;
 
-  void aimStepped(const AimStep& step) override;
+  void swept(const forms::SweepStep& step) override;
 
   // What the player chose with the key, else whether a screen reader runs.
   bool on() const { return chosen_.value_or(screenReader_); }

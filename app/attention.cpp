@@ -2,19 +2,19 @@
 
 #include <QApplication>
 
-#include "pet/pet.h"
+#include "game/game.h"
 #include "runtime/qt/view.h"
 
 namespace zvrkotin::app {
 
-void askForAttention(forms::qt::View& view, pet& main) {
-  view.watch(main.problem, [&view, &main](forms::Prop what) {
-    if (what != forms::Prop::visible || !main.problem.visible()) return;
-    QWidget* window = view.window(main);
+void askForAttention(forms::qt::View& view, Game& game) {
+  game.onAttentionWanted = [&view, &game] {
+    forms::Form* main = game.form("pet", false);
+    QWidget* window = main ? view.window(*main) : nullptr;
     if (window && (window->isMinimized() || !window->isActiveWindow())) {
       QApplication::alert(window);
     }
-  });
+  };
 }
 
 }  // namespace zvrkotin::app

@@ -5,7 +5,7 @@ class View;
 }
 
 namespace zvrkotin {
-class pet;
+class Game;
 }
 
 namespace zvrkotin::app {
@@ -13,6 +13,6 @@ namespace zvrkotin::app {
 // When the attention sign appears while the pet window is minimised or not the active window,
 // the window asks for attention the desktop's way (the urgency hint: a task bar flashes its
 // entry) until the player comes to it.
-void askForAttention(forms::qt::View& view, pet& main);
+void askForAttention(forms::qt::View& view, Game& game);
 
 }  // namespace zvrkotin::app

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
-  zvrkotin::app::askForAttention(view, game.pet());
+  zvrkotin::app::askForAttention(view, game);
   view.clock().rearm();
   return app.exec();
 }

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "game/game.h"
-#include "pet/pet.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/window.h"
 
@@ -18,9 +17,8 @@ namespace {
 
 constexpr int checkpointInterval = 60 * 1000;
 
-// The language the player chose: the menu item offers the other one.
-bool inEnglish(Game& game) {
-  return game.pet().jezik.caption() != "English";
+bool inEnglish(const Game& game) {
+  return game.language() == forms::Language::english;
 }
 
 }  // namespace

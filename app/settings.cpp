@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "game/game.h"
-#include "pet/pet.h"
 
 namespace zvrkotin::app {
 
@@ -36,20 +35,9 @@ void Settings::setEnglish(bool english) {
 }
 
 void followRememberedLanguage(Game& game, const Settings& settings) {
-  pet& main = game.pet();
-  if (settings.english() && !main.inEnglish()) {
-    // The player's own switch also enables the reset, which a stored pending naming keeps
-    // disabled until the pet is named; a start in English keeps it as a start in Serbian would.
-    const bool resetEnabled = main.reset.enabled();
-    game.dispatch([&main, resetEnabled] {
-      main.jezik_Click();
-      main.reset.setEnabled(resetEnabled);
-    });
-  }
-  main.jezik.onClick = [&main, remembered = settings,
-                        switchLanguage = main.jezik.onClick]() mutable {
-    switchLanguage();
-    remembered.setEnglish(main.inEnglish());
+  if (settings.english()) game.startInEnglish();
+  game.onLanguageSwitched = [remembered = settings](bool english) mutable {
+    remembered.setEnglish(english);
   };
 }
 

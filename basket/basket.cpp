@@ -1,7 +1,7 @@
 #include "basket/basket.h"
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -31,7 +31,7 @@ basket::basket(forms::Application& app)
 
 // Every opening starts a fresh game: no points, the saved high score, markers at their places.
 void basket::Form_Load() {
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   setIcon(main.icon());
   hs.setCaption(forms::numberText(main.highscore));
   pt.setCaption("0");
@@ -49,7 +49,7 @@ void basket::Form_Load() {
 }
 
 void basket::Form_Unload() {
-  game(*this).pet().playEnded();
+  world(*this).pet().playEnded();
 }
 
 // The three clicks of a shot cycle; each check sees what the earlier ones changed, and a click

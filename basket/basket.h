@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "basket/aim.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "runtime/sweep.h"
 
 namespace zvrkotin {
 
@@ -74,7 +74,7 @@ class basket : public forms::Form {
  private:
   void throwBall();
   bool onTarget() const;
-  AimStep aimStep() const;
+  forms::SweepStep aimStep() const;
 };
 
 }  // namespace zvrkotin

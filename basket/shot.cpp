@@ -1,9 +1,6 @@
-#include <algorithm>
-#include <cstdint>
-
 #include "basket/basket.h"
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -16,7 +13,7 @@ void basket::throwBall() {
   tball.setEnabled(true);
   player.setTop(player.top() - 100);
 
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   if (onTarget()) pogodak = true;
   if (!pogodak) {
     glad2.setVisible(true);
@@ -32,8 +29,7 @@ void basket::throwBall() {
   }
   if (number(hs) < points) {
     hs.setCaption(pt.caption());
-    // The saved high score is 16-bit; a longer game keeps the largest it can hold.
-    main.highscore = static_cast<std::int16_t>(std::min(points, 32767.0));
+    main.highScoreReached(points);
   }
   sreca.setVisible(true);
   glad1.setVisible(true);
@@ -46,20 +42,20 @@ bool basket::onTarget() const {
 }
 
 // The upright marker swings across the hoop, turning 200 twips beyond either side of it. Where it
-// now stands is told to whoever listens for it (the sound of the aim).
+// now stands is told to whoever follows it by ear (the sound of the aim).
 void basket::tver_Timer() {
   if (kos.left() - 200 > ver.left()) levo = false;
   if (kos.left() + kos.width() + 200 < ver.left() + ver.width()) levo = true;
   ver.setLeft(levo ? ver.left() - 30 : ver.left() + 30);
-  if (AimListener* listener = game(*this).aimListener) listener->aimStepped(aimStep());
+  if (forms::SweepListener* listener = app().sweepListener) listener->swept(aimStep());
 }
 
 // The marker's centre against the hoop's: the sweep turns once the marker passes 200 twips
 // beyond the hoop, so it reaches at most one 30-twip step further than that.
-AimStep basket::aimStep() const {
+forms::SweepStep basket::aimStep() const {
   const float reach = kos.width() / 2 + 200 - ver.width() / 2 + 30;
   const float centre = (ver.left() + ver.width() / 2) - (kos.left() + kos.width() / 2);
-  return {.offset = std::clamp(centre / reach, -1.0f, 1.0f), .onTarget = onTarget()};
+  return {.place = std::clamp(centre / reach, -1.0f, 1.0f), .onTarget = onTarget()};
 }
 
 // The lying marker swings up and down: it turns 200 twips into the hoop below and 200 twips above

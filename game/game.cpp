@@ -1,6 +1,10 @@
 #include "game/game.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include "basket/basket.h"
+#include "game/windows.h"
 #include "pet/pet.h"
 #include "windows/about.h"
 #include "windows/freset.h"
@@ -11,70 +15,72 @@
 namespace zvrkotin {
 
 struct Game::Slots {
-  explicit Slots(forms::Application& app)
-      : pet(app), rip(app), basket(app), freset(app), pozadina(app), pomoc(app), about(app) {}
-  forms::FormSlot<::zvrkotin::pet> pet;
-  forms::FormSlot<::zvrkotin::rip> rip;
-  forms::FormSlot<::zvrkotin::basket> basket;
-  forms::FormSlot<::zvrkotin::freset> freset;
-  forms::FormSlot<::zvrkotin::pozadina> pozadina;
-  forms::FormSlot<::zvrkotin::pomoc> pomoc;
-  forms::FormSlot<::zvrkotin::about> about;
+  explicit Slots(forms::Application& app) {
+    for (const WindowRegistration& window : registeredWindows()) {
+      windows.push_back(window.makeSlot(app));
+    }
+    pet = &slot<::zvrkotin::pet>();
+  }
+  template <class F>
+  forms::FormSlot<F>& slot() {
+    for (const std::unique_ptr<WindowSlot>& window : windows) {
+      if (auto* typed = dynamic_cast<SlotOf<F>*>(window.get())) return typed->slot;
+    }
+    throw std::logic_error("a window that is not registered");
+  }
+  // In the order of registeredWindows().
+  std::vector<std::unique_ptr<WindowSlot>> windows;
+  forms::FormSlot<::zvrkotin::pet>* pet;
 };
 
 Game::Game() : slots_(std::make_unique<Slots>(*this)) {}
 Game::~Game() = default;
 
 ::zvrkotin::pet& Game::pet() {
-  return slots_->pet();
+  return (*slots_->pet)();
 }
 ::zvrkotin::rip& Game::rip() {
-  return slots_->rip();
+  return slots_->slot<::zvrkotin::rip>()();
 }
 ::zvrkotin::basket& Game::basket() {
-  return slots_->basket();
+  return slots_->slot<::zvrkotin::basket>()();
 }
 ::zvrkotin::freset& Game::freset() {
-  return slots_->freset();
+  return slots_->slot<::zvrkotin::freset>()();
 }
 ::zvrkotin::pozadina& Game::pozadina() {
-  return slots_->pozadina();
+  return slots_->slot<::zvrkotin::pozadina>()();
 }
 ::zvrkotin::pomoc& Game::pomoc() {
-  return slots_->pomoc();
+  return slots_->slot<::zvrkotin::pomoc>()();
 }
 ::zvrkotin::about& Game::about() {
-  return slots_->about();
+  return slots_->slot<::zvrkotin::about>()();
 }
-
-namespace {
-template <class F>
-forms::Form* reach(forms::FormSlot<F>& slot, bool load) {
-  if (slot.loaded()) return slot.get();
-  return load ? &slot() : nullptr;
-}
-}  // namespace
 
 forms::Form* Game::form(std::string_view name, bool load) {
-  if (name == "pet") return reach(slots_->pet, load);
-  if (name == "rip") return reach(slots_->rip, load);
-  if (name == "basket") return reach(slots_->basket, load);
-  if (name == "freset") return reach(slots_->freset, load);
-  if (name == "pozadina") return reach(slots_->pozadina, load);
-  if (name == "pomoc") return reach(slots_->pomoc, load);
-  if (name == "about") return reach(slots_->about, load);
+  const std::vector<WindowRegistration>& windows = registeredWindows();
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (windows[i].name == name) return slots_->windows[i]->reach(load);
+  }
   return nullptr;
 }
 
 bool Game::isWindowName(std::string_view name) {
-  for (const char* window : {"pet", "rip", "basket", "freset", "pozadina", "pomoc", "about"}) {
-    if (name == window) return true;
+  for (const WindowRegistration& window : registeredWindows()) {
+    if (window.name == name) return true;
   }
   return false;
 }
 
+void Game::describe(forms::Form& form) {
+  for (const WindowRegistration& window : registeredWindows()) {
+    if (window.name == form.name()) window.describe(form);
+  }
+}
+
 forms::Language Game::language() const {
-  const ::zvrkotin::pet* main = slots_->pet.get();
+  const ::zvrkotin::pet* main = slots_->pet->get();
   return main && main->inEnglish() ? forms::Language::english : forms::Language::serbian;
 }
 
@@ -105,11 +111,22 @@ void Game::showDeathNotice(const std::string& text) {
 }
 
 void Game::closeMiniGame() {
-  if (::zvrkotin::basket* mini = slots_->basket.get()) mini->unload();
+  if (::zvrkotin::basket* mini = slots_->slot<::zvrkotin::basket>().get()) mini->unload();
 }
 
 void Game::languageSwitched() {
   pozadina().followLanguage();
+  if (onLanguageSwitched) onLanguageSwitched(pet().inEnglish());
+}
+
+void Game::startInEnglish() {
+  ::zvrkotin::pet& main = pet();
+  if (main.inEnglish()) return;
+  dispatch([&main] { main.startInEnglish(); });
+}
+
+void Game::attentionWanted() {
+  if (onAttentionWanted) onAttentionWanted();
 }
 
 bool Game::save(const SaveFile::Block& block) {
@@ -124,12 +141,8 @@ bool Game::save(const SaveFile::Block& block) {
 }
 
 void Game::checkpoint() {
-  if (ended() || !slots_->pet.loaded()) return;
-  SaveFile::write(slots_->pet.get()->saveBlock());
-}
-
-Game& game(forms::Form& form) {
-  return static_cast<Game&>(form.app());
+  if (ended() || !slots_->pet->loaded()) return;
+  SaveFile::write(slots_->pet->get()->saveBlock());
 }
 
 }  // namespace zvrkotin

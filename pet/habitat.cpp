@@ -1,10 +1,10 @@
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
 void pet::stan_Click() {
-  game().openHabitats();
+  world().openHabitats();
 }
 
 // poz1 keeps the habitat for the scenes and sleep that borrow poz for a while and put it back

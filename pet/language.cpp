@@ -1,5 +1,5 @@
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -32,8 +32,17 @@ void pet::jezik_Click() {
   ab.setCaption(say("O Autoru", "About author"));
   ime.setCaption(say("Ime ljubimca i sifra:", "Pet name and pass:"));
   budjenjeza.setCaption(say("Budjenje za:", "Wake up in:"));
-  game().languageSwitched();
+  world().languageSwitched();
   reset.setEnabled(true);
+}
+
+// The player's own switch also enables the reset, which a stored pending naming keeps disabled
+// until the pet is named; a start in English keeps it as a start in Serbian would.
+void pet::startInEnglish() {
+  if (inEnglish()) return;
+  const bool resetEnabled = reset.enabled();
+  jezik_Click();
+  reset.setEnabled(resetEnabled);
 }
 
 }  // namespace zvrkotin

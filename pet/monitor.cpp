@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -46,14 +46,16 @@ void pet::tproblem_Timer() {
   const bool weightAlarm =
       age / 3 + (age + 1) * 0.5 > weight || age * 1.5 + (age + 1.5) * 2 < weight;
 
+  const bool signShown = problem.visible();
   problem.setVisible(needAlarm || weightAlarm);
+  if (problem.visible() && !signShown) world().attentionWanted();
   setIcon(problem.visible() ? problem.picture() : i1.picture());
   warn.setVisible(weightAlarm);
 
   // Each cause that holds writes its own notice, so the last one in this order is what stays.
   auto die = [this](const Cause& cause) {
     reset.setEnabled(false);
-    game().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
+    world().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
     deathShown = -1;
     Image1.setVisible(false);
   };
@@ -71,7 +73,7 @@ void pet::tproblem_Timer() {
     ime1.setEnabled(false);
     ime2.setEnabled(false);
     newborn();
-    game().closeMiniGame();
+    world().closeMiniGame();
   }
   deathShown = 0;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "pet/world.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -26,8 +26,12 @@ pet::pet(forms::Application& app)
   bindHandlers();
 }
 
-Game& pet::game() {
-  return zvrkotin::game(*this);
+World& pet::world() {
+  return zvrkotin::world(*this);
+}
+
+World& world(forms::Form& form) {
+  return static_cast<World&>(form.app());
 }
 
 // Every event of the window is bound here, by the names of its control and event.

@@ -13,7 +13,7 @@
 
 namespace zvrkotin {
 
-class Game;
+class World;
 
 // The main window. Its controls are the pet's whole state: a need is the Width of its stat bar,
 // age and weight are label captions, the name is the window's Caption, and what the pet is doing
@@ -23,7 +23,7 @@ class pet : public forms::Form {
  public:
   explicit pet(forms::Application& app);
 
-  Game& game();
+  World& world();
 
   // A need is full at this Width of its bar.
   static constexpr float fullBar = 2295;
@@ -329,6 +329,8 @@ class pet : public forms::Form {
   void playEnded();
   // A throw of the mini-game changes the needs and the weight at once (play.cpp).
   void throwMade(bool hit);
+  // The mini-game reached a score beyond the high score, which the pet keeps (play.cpp).
+  void highScoreReached(double points);
   // The death notice closed: naming the newborn begins (monitor.cpp).
   void noticeClosed();
   // The reset window opened: no second reset until the new pet is named (reset.cpp).
@@ -391,6 +393,8 @@ class pet : public forms::Form {
   void use_Click();
   void ab_Click();
   void jezik_Click();
+  // A start in the language the player chose last (language.cpp).
+  void startInEnglish();
 
   // Shared steps of several features.
   // A bar cannot hold a negative width, so a decrease stops at 0.

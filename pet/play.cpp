@@ -1,5 +1,8 @@
-#include "game/game.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "pet/pet.h"
+#include "pet/world.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
@@ -17,7 +20,7 @@ void pet::Image1_Click() {
 
 // The mini-game takes the pet off the scene and blocks every action until its window closes.
 void pet::Command2_Click() {
-  game().openMiniGame();
+  world().openMiniGame();
   tkretanje.setEnabled(false);
   tkretanje2.setEnabled(false);
   Image1.setVisible(false);
@@ -46,6 +49,11 @@ void pet::throwMade(bool hit) {
     lower(disciplina, hit ? 20 : 50);
   }
   tezina.setCaption(forms::numberText(number(tezina) - (hit ? 0.02 : 0.05)));
+}
+
+// The saved high score is 16-bit; a longer game keeps the largest it can hold.
+void pet::highScoreReached(double points) {
+  highscore = static_cast<std::int16_t>(std::min(points, 32767.0));
 }
 
 }  // namespace zvrkotin

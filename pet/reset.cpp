@@ -1,11 +1,11 @@
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
 // "Resetuj" asks for the password in its own window; the pet is replaced only when it matches.
 void pet::reset_Click() {
-  game().openResetWindow();
+  world().openResetWindow();
 }
 
 // Until the new pet is named (or the language switches), no second reset can start.

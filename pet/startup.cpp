@@ -1,6 +1,6 @@
-#include "game/game.h"
 #include "persist/savefile.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -27,7 +27,7 @@ void pet::Form_Load() {
 // Shutdown: the pet is saved and the program ends at once; other windows go without their own
 // unload steps. When the save fails, the real program keeps the window open and asks the player.
 void pet::Form_Unload() {
-  if (!game().save(saveBlock())) {
+  if (!world().save(saveBlock())) {
     cancelUnload();
     return;
   }

@@ -1,7 +1,7 @@
 #include "windows/about.h"
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -15,7 +15,7 @@ about::about(forms::Application& app)
                  .maxButton = true}) {}
 
 void about::Form_Load() {
-  setIcon(game(*this).pet().icon());
+  setIcon(world(*this).pet().icon());
 }
 
 }  // namespace zvrkotin

@@ -1,8 +1,8 @@
 #include "windows/freset.h"
 
-#include "game/game.h"
 #include "persist/password.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -19,7 +19,7 @@ freset::freset(forms::Application& app)
 }
 
 void freset::Form_Load() {
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   setIcon(main.icon());
   Text1.setText("");
   if (main.pass.empty()) main.resetConfirmed();
@@ -35,14 +35,14 @@ void freset::Form_Unload() {
 // The window of a pet without password has done its reset on opening; it closes on its first
 // tick.
 void freset::Timer1_Timer() {
-  if (!game(*this).pet().pass.empty()) return;
+  if (!world(*this).pet().pass.empty()) return;
   Text1.setText("");
   Timer1.setEnabled(false);
   unload();
 }
 
 void freset::Command1_Click() {
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   if (!checkPassword(Text1.text(), main.pass)) {
     Label1.setCaption(main.say("Uneli ste pogresnu sifru...", "Wrong password..."));
     Text1.setText("");

@@ -1,7 +1,7 @@
 #include "windows/pomoc.h"
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -9,7 +9,7 @@ pomoc::pomoc(forms::Application& app)
     : Form(app, {.name = "pomoc", .caption = "Pomoc", .clientWidth = 4680, .clientHeight = 4500}) {}
 
 void pomoc::Form_Load() {
-  setIcon(game(*this).pet().icon());
+  setIcon(world(*this).pet().icon());
 }
 
 }  // namespace zvrkotin

@@ -1,7 +1,7 @@
 #include "windows/pozadina.h"
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -18,7 +18,7 @@ pozadina::pozadina(forms::Application& app)
 }
 
 void pozadina::Form_Load() {
-  pet& main = game(*this).pet();
+  pet& main = world(*this).pet();
   setIcon(main.icon());
   setLeft(main.left() + main.width());
   setTop(main.top());
@@ -27,7 +27,7 @@ void pozadina::Form_Load() {
 }
 
 void pozadina::followLanguage() {
-  setCaption(game(*this).pet().say("Staniste", "Habitat"));
+  setCaption(world(*this).pet().say("Staniste", "Habitat"));
 }
 
 void pozadina::Image1_Click() {
@@ -44,7 +44,7 @@ void pozadina::Image4_Click() {
 }
 
 void pozadina::choose(const Image& scene, const Image& ground1, const Image& ground2) {
-  game(*this).pet().habitatChosen(scene.picture(), ground1.picture(), ground2.picture());
+  world(*this).pet().habitatChosen(scene.picture(), ground1.picture(), ground2.picture());
 }
 
 }  // namespace zvrkotin

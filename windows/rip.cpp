@@ -1,7 +1,7 @@
 #include "windows/rip.h"
 
-#include "game/game.h"
 #include "pet/pet.h"
+#include "pet/world.h"
 
 namespace zvrkotin {
 
@@ -11,12 +11,12 @@ rip::rip(forms::Application& app)
     : Form(app, {.name = "rip", .clientWidth = 4560, .clientHeight = 1695, .owned = false}) {}
 
 void rip::Form_Load() {
-  setIcon(game(*this).pet().icon());
+  setIcon(world(*this).pet().icon());
 }
 
 // Closing the notice hands the game over to naming the newborn.
 void rip::Form_Unload() {
-  game(*this).pet().noticeClosed();
+  world(*this).pet().noticeClosed();
 }
 
 }  // namespace zvrkotin

@@ -6,8 +6,6 @@
 
 namespace zvrkotin {
 
-class Game;
-
 // The death notice: how and at what age the pet died or left home. Only the condition monitor
 // shows it; closing it hands the game over to naming the newborn.
 class rip : public forms::Form {

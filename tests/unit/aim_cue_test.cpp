@@ -4,10 +4,10 @@
 #include <fstream>
 #include <vector>
 
-#include "basket/aim.h"
 #include "basket/basket.h"
 #include "game/game.h"
 #include "pet/pet.h"
+#include "runtime/sweep.h"
 #include "tests/support/workdir.h"
 #include "tools/aim/players.h"
 
@@ -15,37 +15,37 @@ namespace zvrkotin {
 namespace {
 
 struct ToneCase {
-  float offset;
+  float place;
   double frequency;
   float pan;
 };
 
 // Two octaves from the left end to the right, centred on the hoop; a step beyond an end sounds as
 // the end.
-TEST(AimTone, PitchAndPlaceFollowTheMarker) {
+TEST(SweepTone, PitchAndPlaceFollowTheMark) {
   const ToneCase cases[] = {
       {-1, 300, -1}, {-0.5f, 424.26, -0.5f}, {0, 600, 0},   {0.5f, 848.53, 0.5f},
       {1, 1200, 1},  {1.5f, 1200, 1},        {-3, 300, -1},
   };
   for (const ToneCase& c : cases) {
-    const AimTone tone = aimTone({.offset = c.offset});
-    EXPECT_NEAR(tone.frequency, c.frequency, 0.01) << c.offset;
-    EXPECT_FLOAT_EQ(tone.pan, c.pan) << c.offset;
+    const forms::SweepTone tone = forms::sweepTone({.place = c.place});
+    EXPECT_NEAR(tone.frequency, c.frequency, 0.01) << c.place;
+    EXPECT_FLOAT_EQ(tone.pan, c.pan) << c.place;
     EXPECT_FALSE(tone.onTarget);
-    EXPECT_NEAR(offsetOfPitch(tone.frequency), c.pan, 1e-5) << "heard back";
+    EXPECT_NEAR(forms::placeOfPitch(tone.frequency), c.pan, 1e-5) << "heard back";
   }
-  EXPECT_TRUE(aimTone({.offset = 0.2f, .onTarget = true}).onTarget);
+  EXPECT_TRUE(forms::sweepTone({.place = 0.2f, .onTarget = true}).onTarget);
 }
 
 // Records each step of the sweep with where the marker stood when it was told.
-class Recorder : public AimListener {
+class Recorder : public forms::SweepListener {
  public:
   explicit Recorder(basket*& mini) : mini_(mini) {}
-  void aimStepped(const AimStep& step) override {
+  void swept(const forms::SweepStep& step) override {
     steps.push_back(step);
     lefts.push_back(mini_->ver.left());
   }
-  std::vector<AimStep> steps;
+  std::vector<forms::SweepStep> steps;
   std::vector<float> lefts;
 
  private:
@@ -58,7 +58,7 @@ class AimCue : public ::testing::Test {
     std::ofstream("Zvrkotin");
     game_.start();
     ASSERT_FALSE(game_.ended()) << game_.error();
-    game_.aimListener = &recorder_;
+    game_.sweepListener = &recorder_;
     click(game_.pet().Command2);
     mini_ = &game_.basket();
   }
@@ -87,20 +87,20 @@ TEST_F(AimCue, EveryStepTellsWhereTheMarkerStands) {
     const float left = recorder_.lefts[i];
     EXPECT_EQ(recorder_.steps[i].onTarget, left > 1670 && left < 1920) << "at " << left;
     onTarget += recorder_.steps[i].onTarget;
-    EXPECT_GE(recorder_.steps[i].offset, -1);
-    EXPECT_LE(recorder_.steps[i].offset, 1);
+    EXPECT_GE(recorder_.steps[i].place, -1);
+    EXPECT_LE(recorder_.steps[i].place, 1);
     if (i == 0) continue;
     const float moved = left - recorder_.lefts[i - 1];
-    const float heard = recorder_.steps[i].offset - recorder_.steps[i - 1].offset;
+    const float heard = recorder_.steps[i].place - recorder_.steps[i - 1].place;
     EXPECT_EQ(moved > 0, heard > 0) << "at " << left;
   }
   EXPECT_EQ(onTarget, 16) << "eight places, each passed both ways";
   // The sweep's ends sound at the ends of the scale; the hoop's centre in its middle.
-  const auto [low, high] =
-      std::minmax_element(recorder_.steps.begin(), recorder_.steps.end(),
-                          [](const AimStep& a, const AimStep& b) { return a.offset < b.offset; });
-  EXPECT_LT(low->offset, -0.95f);
-  EXPECT_GT(high->offset, 0.95f);
+  const auto [low, high] = std::minmax_element(
+      recorder_.steps.begin(), recorder_.steps.end(),
+      [](const forms::SweepStep& a, const forms::SweepStep& b) { return a.place < b.place; });
+  EXPECT_LT(low->place, -0.95f);
+  EXPECT_GT(high->place, 0.95f);
 }
 
 // The target tone is the truth: at whichever step the player throws, the throw scores exactly

@@ -34,7 +34,7 @@ Heard listen(const QByteArray& samples) {
 }
 
 struct ToneCase {
-  AimTone tone;
+  forms::SweepTone tone;
   int ms;
   double leftShare;  // of the energy, in the left ear
 };
@@ -64,8 +64,8 @@ TEST(AimSoundSamples, ToneOfEachStep) {
 // The target's tone is louder than any plain one, wherever it sounds.
 TEST(AimSoundSamples, TheTargetStandsOut) {
   for (float pan : {-0.2f, 0.0f, 0.2f}) {
-    const AimTone plain{.frequency = 600 * std::exp2(pan), .pan = pan};
-    AimTone target = plain;
+    const forms::SweepTone plain{.frequency = 600 * std::exp2(pan), .pan = pan};
+    forms::SweepTone target = plain;
     target.onTarget = true;
     EXPECT_GT(listen(toneSamples(target, 44100, 20)).peak,
               1.2 * listen(toneSamples(plain, 44100, 20)).peak)

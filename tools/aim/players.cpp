@@ -7,10 +7,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "basket/aim.h"
-#include "basket/basket.h"
 #include "game/game.h"
-#include "pet/pet.h"
+#include "runtime/controls.h"
+#include "runtime/sweep.h"
 
 namespace zvrkotin::aim {
 
@@ -25,41 +24,43 @@ struct Glimpse {
 };
 
 // Hears the aim's tones, each at the instant it sounds.
-class Ear : public AimListener {
+class Ear : public forms::SweepListener {
  public:
   explicit Ear(forms::Scheduler& clock) : clock_(clock) {}
-  void aimStepped(const AimStep& step) override { heard_.push_back({clock_.now(), aimTone(step)}); }
+  void swept(const forms::SweepStep& step) override {
+    heard_.push_back({clock_.now(), forms::sweepTone(step)});
+  }
   std::optional<Glimpse> next() {
     if (heard_.empty()) return std::nullopt;
     auto [at, tone] = heard_.front();
     heard_.pop_front();
-    return Glimpse{at, offsetOfPitch(tone.frequency), tone.onTarget};
+    return Glimpse{at, forms::placeOfPitch(tone.frequency), tone.onTarget};
   }
   void clear() { heard_.clear(); }
 
  private:
   forms::Scheduler& clock_;
-  std::deque<std::pair<std::int64_t, AimTone>> heard_;
+  std::deque<std::pair<std::int64_t, forms::SweepTone>> heard_;
 };
 
 // Sees the upright marker whenever it shows somewhere new, and the rim it must stop inside.
 class Eye {
  public:
-  explicit Eye(basket& mini) : mini_(mini) {}
+  Eye(const forms::Control& marker, const forms::Control& hoop) : marker_(marker), hoop_(hoop) {}
   std::optional<Glimpse> next(std::int64_t now) {
-    if (!mini_.ver.visible() || (seen_ && seenLeft_ == mini_.ver.left())) return std::nullopt;
+    if (!marker_.visible() || (seen_ && seenLeft_ == marker_.left())) return std::nullopt;
     seen_ = true;
-    seenLeft_ = mini_.ver.left();
+    seenLeft_ = marker_.left();
     return Glimpse{now, seenLeft_, insideRim(seenLeft_)};
   }
   void clear() { seen_ = false; }
   bool insideRim(float left) const {
-    return mini_.kos.left() + 250 < left &&
-           left + mini_.ver.width() < mini_.kos.left() + mini_.kos.width() - 250;
+    return hoop_.left() + 250 < left && left + marker_.width() < hoop_.left() + hoop_.width() - 250;
   }
 
  private:
-  basket& mini_;
+  const forms::Control& marker_;
+  const forms::Control& hoop_;
   bool seen_ = false;
   float seenLeft_ = 0;
 };
@@ -107,6 +108,8 @@ class SweepModel {
   std::optional<float> low_, high_, targetLow_, targetHigh_;
 };
 
+// The game as the players reach it: its windows and their controls by name, as the script
+// driver does.
 class Session {
  public:
   Session() {
@@ -114,36 +117,46 @@ class Session {
     game_.start();
     if (game_.ended()) throw std::runtime_error("the game did not start: " + game_.error());
     keepWell();
-    click(game_.pet().Command2);
+    click("pet", "Command2");
+    mini_ = game_.form("basket", false);
+    if (!mini_) throw std::logic_error("the mini-game did not open");
   }
   Game& game() { return game_; }
-  basket& mini() { return game_.basket(); }
   forms::Scheduler& clock() { return game_.scheduler(); }
-  void click(forms::Control& control) { game_.dispatch(control.onClick); }
+  forms::Control& control(const char* form, const char* name) {
+    forms::Control* found = game_.form(form, true)->control(name);
+    if (!found) throw std::logic_error(std::string("no control ") + form + "." + name);
+    return *found;
+  }
+  forms::Control& mini(const char* name) { return control("basket", name); }
+  forms::Timer& timer(const char* name) { return static_cast<forms::Timer&>(mini(name)); }
+  void click(const char* form, const char* name) { game_.dispatch(control(form, name).onClick); }
+  std::string points() { return static_cast<forms::Label&>(mini("pt")).caption(); }
 
   // A pet fed, glad, clean, healthy and disciplined, newborn and of a newborn's weight, so that a
   // long game is never cut short by its death.
   void keepWell() {
-    pet& p = game_.pet();
-    for (forms::Shape* bar : {&p.glad, &p.sreca, &p.higijena, &p.zdravlje, &p.disciplina}) {
-      bar->setWidth(2295);
+    for (const char* bar : {"glad", "sreca", "higijena", "zdravlje", "disciplina"}) {
+      control("pet", bar).setWidth(2295);
     }
-    p.godine.setCaption("0");
-    p.tezina.setCaption("2");
+    static_cast<forms::Label&>(control("pet", "godine")).setCaption("0");
+    static_cast<forms::Label&>(control("pet", "tezina")).setCaption("2");
   }
 
  private:
   Game game_;
+  forms::Form* mini_ = nullptr;
 };
 
 }  // namespace
 
 Score play(const Player& player, int throws, std::uint32_t seed) {
   Session g;
-  basket& mini = g.mini();
+  forms::Timer& tver = g.timer("tver");
+  forms::Timer& tball = g.timer("tball");
   Ear ear(g.clock());
-  Eye eye(mini);
-  g.game().aimListener = &ear;
+  Eye eye(g.mini("ver"), g.mini("kos"));
+  g.game().sweepListener = &ear;
   std::mt19937 random(seed);
   SweepModel model;
   Score score;
@@ -152,12 +165,12 @@ Score play(const Player& player, int throws, std::uint32_t seed) {
     g.keepWell();
     ear.clear();
     eye.clear();
-    g.click(mini.player);  // the sweep starts
-    if (!mini.tver.enabled()) throw std::logic_error("the sweep did not start");
+    g.click("basket", "player");  // the sweep starts
+    if (!tver.enabled()) throw std::logic_error("the sweep did not start");
 
     // A whole back-and-forth of the sweep is 80 steps; a player who never finds the target
     // throws after ten of them.
-    const std::int64_t period = 80 * mini.tver.interval();
+    const std::int64_t period = 80 * tver.interval();
     const std::int64_t start = g.clock().now();
     std::optional<std::int64_t> pressAt;
     if (player.strategy == Strategy::random) {
@@ -189,13 +202,14 @@ Score play(const Player& player, int throws, std::uint32_t seed) {
         }
       }
     }
-    g.click(mini.player);  // the marker stops
-    g.click(mini.player);  // the throw
+    const std::string before = g.points();
+    g.click("basket", "player");  // the marker stops
+    g.click("basket", "player");  // the throw
     ++score.throws;
-    if (mini.pogodak) ++score.hits;
-    while (mini.tball.enabled()) g.clock().advance(mini.tball.interval());
+    if (g.points() != before) ++score.hits;  // the points rise only on a hit
+    while (tball.enabled()) g.clock().advance(tball.interval());
   }
-  g.game().aimListener = nullptr;
+  g.game().sweepListener = nullptr;
   return score;
 }
 

@@ -1,14 +1,17 @@
+#include "game/windows.h"
+
 #include "basket/basket.h"
-#include "game/game.h"
 #include "pet/pet.h"
+#include "windows/about.h"
 #include "windows/freset.h"
+#include "windows/pomoc.h"
 #include "windows/pozadina.h"
 #include "windows/rip.h"
 
-// What a screen reader gets of each window beyond its captions: names for the pictures and boxes
-// that have none, the labels and states it is told of without asking, and what each window is.
-// The captions themselves, and the labels that name the boxes and bars beside them, the view
-// finds on its own.
+// The windows of the game, each with what a screen reader gets of it beyond its captions: names
+// for the pictures and boxes that have none, the labels and states it is told of without asking,
+// and what each window is. The captions themselves, and the labels that name the boxes and bars
+// beside them, the view finds on its own.
 namespace zvrkotin {
 
 using forms::Told;
@@ -67,12 +70,18 @@ void describeNotice(rip& w) {
 
 }  // namespace
 
-void Game::describe(forms::Form& form) {
-  if (auto* p = dynamic_cast<::zvrkotin::pet*>(&form)) describePet(*p);
-  if (auto* w = dynamic_cast<::zvrkotin::pozadina*>(&form)) describeHabitats(*w);
-  if (auto* w = dynamic_cast<::zvrkotin::freset*>(&form)) describeReset(*w);
-  if (auto* w = dynamic_cast<::zvrkotin::basket*>(&form)) describeBasket(*w);
-  if (auto* w = dynamic_cast<::zvrkotin::rip*>(&form)) describeNotice(*w);
+// Adding a window is one line here: its class, its name, and its description above.
+const std::vector<WindowRegistration>& registeredWindows() {
+  static const std::vector<WindowRegistration> windows = {
+      registration<pet>("pet", describePet),
+      registration<rip>("rip", describeNotice),
+      registration<basket>("basket", describeBasket),
+      registration<freset>("freset", describeReset),
+      registration<pozadina>("pozadina", describeHabitats),
+      registration<pomoc>("pomoc"),
+      registration<about>("about"),
+  };
+  return windows;
 }
 
 }  // namespace zvrkotin
