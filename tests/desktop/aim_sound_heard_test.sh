@@ -29,34 +29,36 @@ basket=$(window_named '^Basket$')
 xdotool windowactivate --sync "$basket"
 keys m
 
-parec --latency-msec=20 -d heard.monitor --format=s16le --channels=2 --rate=44100 --raw \
-  > "$WORK/heard.raw" &
-recorder=$!
-_pids="$recorder $_pids"
+# Four seconds of sound, a whole back-and-forth of the sweep (80 steps of 30 ms) and more; the
+# recording ends by itself once it holds them.
+bytes=$((44100 * 4 * 4))
+parec --latency-msec=20 -d heard.monitor --format=s16le --channels=2 --rate=44100 --raw |
+  head -c $bytes > "$WORK/heard.raw" &
+_pids="$! $_pids"
 click "$basket" 120 230 # the pet: the sweep starts
 within 10 grep -q 'the aim is heard on' "$WORK/game.log" || fail "the aim found no audio output"
-# A whole back-and-forth of the sweep is 80 steps.
-heard() {
-  "$(dirname "$TEST")/aim_tones.py" "$WORK/heard.raw" > "$WORK/tones.txt"
-  [ "$(wc -l < "$WORK/tones.txt")" -ge 80 ]
-}
-within 20 heard || fail "only $(wc -l < "$WORK/tones.txt") tones heard"
-kill "$recorder"
+recorded() { [ "$(stat -c %s "$WORK/heard.raw")" -ge $bytes ]; }
+within 30 recorded || fail "the recording did not fill"
+"$(dirname "$TEST")/aim_tones.py" "$WORK/heard.raw" > "$WORK/tones.txt"
+[ "$(wc -l < "$WORK/tones.txt")" -ge 60 ] || fail "only $(wc -l < "$WORK/tones.txt") tones heard"
 
 # Left to right, and back: the tones' place spans the field.
 awk '{ if ($3 < -0.8) l = 1; if ($3 > 0.8) r = 1 } END { exit !(l && r) }' "$WORK/tones.txt" ||
   fail "the tones do not sweep from ear to ear"
+# A tone lasts at most 25 ms; a longer burst is two run together, which says nothing of either.
+awk '$5 <= 26' "$WORK/tones.txt" > "$WORK/single.txt"
+[ "$(wc -l < "$WORK/single.txt")" -ge 40 ] || fail "most tones ran together"
 # Each plain tone's pitch is where its place says: 600 Hz at the centre, an octave to either end
 # (counted from zero crossings of a short burst, so within a quarter).
 awk 'function asin(x) { return atan2(x, sqrt(1 - x * x)) }
      $4 < 11000 {
        offset = asin($3) * 2 / 3.14159265; expected = 600 * 2 ^ offset
        if ($2 < expected * 0.75 || $2 > expected * 1.25) { print; bad++ }
-     } END { exit bad > 0 }' "$WORK/tones.txt" > "$WORK/off-pitch.txt" ||
+     } END { exit bad > 0 }' "$WORK/single.txt" > "$WORK/off-pitch.txt" ||
   fail "tones off their pitch: $(head -n 3 "$WORK/off-pitch.txt" | tr '\n' '|')"
 # The target's tones stand out, louder (a plain tone peaks below 0.3 of full scale), and only near the centre, where the hoop is.
 awk '$4 >= 11000 { target++; if ($3 < -0.35 || $3 > 0.35) bad++ } END { exit !(target >= 4 && !bad) }' \
-  "$WORK/tones.txt" || fail "the target's tones are missing or off the centre"
+  "$WORK/single.txt" || fail "the target's tones are missing or off the centre"
 
 kill "$game_pid"
 wait_end "$game_pid"

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The tones of the aim in a recording (raw 16-bit stereo at 44100 Hz), for the desktop tests.
 
-    aim_tones.py FILE      one line per tone: START_MS FREQUENCY_HZ PAN PEAK
+    aim_tones.py FILE      one line per tone: START_MS FREQUENCY_HZ PAN PEAK LENGTH_MS
 
 A tone is a burst of sound between silences; its frequency is counted from the rising zero
 crossings of both channels summed, its pan is (right - left) / (right + left) of their energies,
-and its peak is the largest sample.
+and its peak is the largest sample. Two tones that follow each other without a gap (the game
+held back by a busy machine, then catching up) are one burst, longer than any one tone.
 """
 
 import array
@@ -54,7 +55,8 @@ def main(path):
         if end - begin < RATE // 250:  # under 4 ms: a cut-off piece at the recording's edge
             continue
         frequency, pan, peak = describe(samples, begin, end)
-        print("%d\t%.0f\t%+.2f\t%d" % (begin * 1000 // RATE, frequency, pan, peak))
+        print("%d\t%.0f\t%+.2f\t%d\t%d" % (begin * 1000 // RATE, frequency, pan, peak,
+                                         (end - begin) * 1000 // RATE))
 
 
 if __name__ == "__main__":
