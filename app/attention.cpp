@@ -1,8 +1,7 @@
 #include "app/attention.h"
 
-#include <QApplication>
-
 #include "game/game.h"
+#include "runtime/qt/urgency.h"
 #include "runtime/qt/view.h"
 
 namespace zvrkotin::app {
@@ -12,7 +11,7 @@ void askForAttention(forms::qt::View& view, Game& game) {
     forms::Form* main = game.form("pet", false);
     QWidget* window = main ? view.window(*main) : nullptr;
     if (window && (window->isMinimized() || !window->isActiveWindow())) {
-      QApplication::alert(window);
+      forms::qt::askForAttention(window);
     }
   };
 }

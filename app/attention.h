@@ -11,8 +11,8 @@ class Game;
 namespace zvrkotin::app {
 
 // When the attention sign appears while the pet window is minimised or not the active window,
-// the window asks for attention the desktop's way (the urgency hint: a task bar flashes its
-// entry) until the player comes to it.
+// the window asks for attention the desktop's way (a task bar flashes its entry) until the
+// player comes to it.
 void askForAttention(forms::qt::View& view, Game& game);
 
 }  // namespace zvrkotin::app

@@ -26,7 +26,7 @@ bool inEnglish(const Game& game) {
 Session::Session(Game& game, forms::qt::View& view)
     : game_(game),
       view_(view),
-      signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGUSR1}, [this](int signal) { signalled(signal); }) {
+      signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGQUIT}, [this](int signal) { signalled(signal); }) {
   game_.onSaveFailed = [this](const std::string& message) {
     saveFailed(QString::fromStdString(message));
   };
@@ -35,17 +35,21 @@ Session::Session(Game& game, forms::qt::View& view)
   checkpoints_.start();
   auto* app = qApp;
   connect(app, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& manager) { sessionEnds(manager); });
-  // A restored session would start the bare game in some folder without the pet's save.
-  connect(app, &QGuiApplication::saveStateRequest, this,
-          [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+          [this](QSessionManager& manager) { sessionSaves(manager); });
+  connect(app, &QGuiApplication::saveStateRequest, this, [this](QSessionManager& manager) {
+    // A restored session would start the bare game in some folder without the pet's save.
+    manager.setRestartHint(QSessionManager::RestartNever);
+    // The manager's own checkpoint (xsm's on SIGUSR1) asks for the state to restart with alone,
+    // which the game has none of; the pet is saved all the same. With the data committed
+    // just before, it is saved twice, which costs nothing.
+    checkpoint();
+  });
 }
 
 void Session::signalled(int signal) {
-  if (signal == SIGUSR1) {
-    bringToFront();  // a second start on the same save
-  } else if (!game_.ended()) {
-    closeMainWindow();  // a logout, a shutdown, a closed terminal, Ctrl+C
+  if (!game_.ended()) {
+    // a logout, a shutdown, a closed terminal, Ctrl+C, the quit key of a terminal (SIGQUIT)
+    closeMainWindow();
   } else {
     // Nothing is left to save (the report of a failed start shows): end as if not caught.
     std::signal(signal, SIG_DFL);
@@ -58,34 +62,61 @@ void Session::closeMainWindow() {
   if (forms::Form* main = game_.form("pet", false)) view_.dispatch([main] { main->unload(); });
 }
 
-void Session::bringToFront() {
-  if (game_.ended()) return;
+bool Session::bringToFront() {
+  if (game_.ended()) return false;
   forms::Form* main = game_.form("pet", false);
   QWidget* window = main ? view_.window(*main) : nullptr;
-  if (!window) return;
+  if (!window) return true;
   window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window->show();
   window->raise();
   window->activateWindow();
+  return true;
 }
 
 void Session::checkpoint() {
-  // An unseen window's ticks may run late: the save takes the pet as it stands now.
-  view_.clock().catchUp();
-  view_.clock().rearm();
+  // The play goes on after a failure; the close will say what stands in the way, and can be
+  // tried again.
+  writeCheckpoint("checkpoint");
+}
+
+void Session::saveAsClose() {
+  writeCheckpoint("the display is gone; save");
+}
+
+void Session::writeCheckpoint(const char* occasion) {
+  if (game_.ended()) return;
   try {
-    game_.checkpoint();
+    save();
   } catch (const forms::RuntimeError& e) {
-    // The play goes on; the close will say what stands in the way, and can be tried again.
-    std::cerr << "zvrkotin: checkpoint: " << e.what() << "\n";
+    std::cerr << "zvrkotin: " << occasion << ": " << e.what() << "\n";
   }
 }
 
-void Session::sessionEnds(QSessionManager& manager) {
+void Session::save() {
+  // An unseen window's ticks may run late: the save takes the pet as it stands now.
+  view_.clock().catchUp();
+  view_.clock().rearm();
+  game_.checkpoint();
+  if (onSaved) onSaved();
+}
+
+// The manager asks every client to save both for a checkpoint, after which the session goes on,
+// and before a logout, which another client may still cancel: so the pet is saved and keeps
+// playing. The session's real end comes as the manager's last word (which Qt turns into a quit,
+// a close of every window) or as a signal, and closes the window as "Zatvori" does.
+void Session::sessionSaves(QSessionManager& manager) {
   manager.setRestartHint(QSessionManager::RestartNever);
-  closeMainWindow();
-  // The pet could not be saved: the player gets to see why before the session goes.
-  if (!game_.ended() && manager.allowsInteraction()) manager.cancel();
+  try {
+    save();
+  } catch (const forms::RuntimeError& e) {
+    std::cerr << "zvrkotin: session save: " << e.what() << "\n";
+    // The pet could not be saved: the player gets to see why before a logout goes on.
+    if (manager.allowsInteraction()) {
+      manager.cancel();
+      saveFailed(QString::fromStdString(e.what()));
+    }
+  }
 }
 
 void Session::saveFailed(const QString& message) {

@@ -50,6 +50,8 @@ class Application {
   void end();
   bool ended() const { return ended_; }
   const std::string& error() const { return error_; }
+  // The error was a FailureBeforeChange: the windows are as the event before it left them.
+  bool errorLeftStateWhole() const { return errorLeftStateWhole_; }
 
   // Hears each step of a sweeping mark that a player may follow by ear (the mini-game's aim):
   // the sound of it in the game, none in the script driver.
@@ -74,6 +76,7 @@ class Application {
   bool ended_ = false;
   int depth_ = 0;
   std::string error_;
+  bool errorLeftStateWhole_ = false;
   ApplicationObserver* observer_ = nullptr;
   // Unloaded windows live until the event that unloaded them is over, since that event may be
   // one of their own handlers.

@@ -22,6 +22,9 @@ if [ "${1:-run}" = test ]; then
   # The installation test: AppStream's validator, a desktop's way to start a menu entry, and
   # the manual pages' formatter.
   packages+=(appstream libglib2.0-bin groff-base)
+  # The session's end: a real session manager (xsm, which needs iceauth) and the session
+  # management library a small test manager is built on.
+  packages+=(x11-session-utils x11-xserver-utils libsm-dev libice-dev)
 fi
 # scripts/fuzz.sh: clang and its libFuzzer.
 [ "${1:-run}" != fuzz ] || packages+=(clang libclang-rt-dev)

@@ -242,8 +242,14 @@ void FormWindow::applyGeometry() {
 }
 
 void FormWindow::applyBackground() {
-  client_->setBackground(color(form_->design().backColor),
-                         Pictures::shared().pixmap(form_->picture()));
+  const QColor back = color(form_->design().backColor);
+  client_->setBackground(back, Pictures::shared().pixmap(form_->picture()));
+  // A window the player makes larger than its design shows the design's colour beyond the client
+  // area, whose controls stay where they were designed.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, back);
+  setPalette(palette);
+  setAutoFillBackground(true);
 }
 
 void FormWindow::applyCaption() {
@@ -490,6 +496,12 @@ bool FormWindow::focusNextPrevChild(bool next) {
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (form_ && placed_) form_->movedTo(twips(pos().x()), twips(pos().y()));
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The menu bar runs the whole width of the window, however wide the player makes it.
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBarHeight);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

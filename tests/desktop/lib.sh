@@ -37,10 +37,10 @@ fail() {
   exit 1
 }
 
-# Starts the X server (Xvfb picks a free display and writes its number to the descriptor) and
-# the window manager, and waits until the manager has taken the screen. With many virtual
-# desktops starting side by side, openbox now and then cannot open the display it is given; the
-# pair is then started afresh.
+# Starts the X server (Xvfb picks a free display and writes its number to the descriptor; its
+# process is xvfb_pid) and the window manager, and waits until the manager has taken the screen.
+# With many virtual desktops starting side by side, openbox now and then cannot open the display
+# it is given; the pair is then started afresh.
 desktop_start() {
   local attempt
   for attempt in 1 2 3; do
@@ -55,11 +55,13 @@ _desktop_try() {
   exec 3<> <(:)
   Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp >> "$WORK/xvfb.log" 2>&1 &
   xvfb=$!
+  xvfb_pid=$xvfb
   _pids="$xvfb $_pids"
   read -r -t 10 display <&3 || fail "Xvfb did not start"
   exec 3<&-
   export DISPLAY=":$display"
-  openbox --sm-disable >> "$WORK/openbox.log" 2>&1 &
+  # ZVRKOTIN_TEST_WM runs the tests under another window manager, for trying one by hand.
+  ${ZVRKOTIN_TEST_WM:-openbox --sm-disable} >> "$WORK/openbox.log" 2>&1 &
   wm=$!
   _pids="$wm $_pids"
   # On a busy machine openbox can take many seconds.
