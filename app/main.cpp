@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/aimsound.h"
 #include "app/attention.h"
 #include "app/cmdline.h"
 #include "app/diary.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
   session.onSaved = followSave;
   zvrkotin::app::SaveBeforeExit lostDisplay([&session] { session.saveAsClose(); });
   zvrkotin::JournalRecorder journal(game, view);
+  zvrkotin::app::AimSound aimSound(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "runtime/error.h"
 #include "runtime/form.h"
 #include "runtime/scheduler.h"
+#include "runtime/sweep.h"
 
 namespace forms {
 
@@ -55,6 +56,10 @@ class Application {
   }
   // The error was a FailureBeforeChange: the windows are as the event before it left them.
   bool errorLeftStateWhole() const { return errorLeftStateWhole_; }
+
+  // Hears each step of a sweeping mark that a player may follow by ear (the mini-game's aim):
+  // the sound of it in the game, none in the script driver.
+  SweepListener* sweepListener = nullptr;
 
   void setObserver(ApplicationObserver* observer) { observer_ = observer; }
   ApplicationObserver* observer() const { return observer_; }
