@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -256,14 +257,16 @@ void FormWindow::applyGeometry() {
 }
 
 void FormWindow::applyBackground() {
-  const QColor back = color(form_->design().backColor);
-  client_->setBackground(back, Pictures::shared().pixmap(form_->picture()));
-  // A window the player makes larger than its design shows the design's colour beyond the client
-  // area, whose controls stay where they were designed.
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, back);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  background_ = color(form_->design().backColor);
+  client_->setBackground(background_, Pictures::shared().pixmap(form_->picture()));
+  update();
+}
+
+// A window the player makes larger than its design shows the design's colour beyond the client
+// area, whose controls stay where they were designed. Painted, not set in the palette, which the
+// menu bar would inherit: its text would vanish into a dark window's colour.
+void FormWindow::paintEvent(QPaintEvent*) {
+  QPainter(this).fillRect(rect(), background_);
 }
 
 void FormWindow::applyCaption() {

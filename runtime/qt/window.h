@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QWidget>
 #include <memory>
@@ -49,6 +50,7 @@ class FormWindow : public QWidget, private FormObserver {
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +81,8 @@ class FormWindow : public QWidget, private FormObserver {
   View& view_;
   Form* form_;
   QMenuBar* menuBar_ = nullptr;
+  // The design's colour, shown wherever the window is larger than its client area.
+  QColor background_;
   ClientArea* client_;
   QHash<const Control*, QWidget*> widgets_;
   QHash<QObject*, Control*> controlOf_;

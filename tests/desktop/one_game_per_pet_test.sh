@@ -75,7 +75,8 @@ for row in "${rows[@]}"; do
   [ "$ended_status" -eq 0 ] || fail "$row: the game ended with status $ended_status"
   [ "$(save_line 12 plain/Zvrkotin)" = Rex ] || fail "$row: the save lost the pet"
   [ -z "$(ls -A "$XDG_RUNTIME_DIR/zvrkotin")" ] || fail "$row: the game left $(ls -A "$XDG_RUNTIME_DIR/zvrkotin")"
-  [ "$(find plain linked hard -mindepth 1 | wc -l)" -eq 3 ] || fail "$row: files were made beside the save"
+  # Beside the save only its journal is made.
+  [ "$(find plain linked hard -mindepth 1 ! -name Zvrkotin.journal | wc -l)" -eq 3 ] || fail "$row: files were made beside the save"
 done
 
 # A lock file of an older version: a link to a file of the player's, or a stale file naming a
