@@ -62,9 +62,9 @@ keys Escape Escape
 # Each action is told as it starts and again as it ends, once each.
 # Confirms an action: its start, then its end (if it has one), each said once.
 confirmed() {
-  local starts=$1 ends=${2:-}
+  local starts=$1 ends=${2:-} within_seconds=${3:-20}
   expect_said_since_mark "(^| )$starts\."
-  [ -z "$ends" ] || expect_said_since_mark "(^| )$ends\." 20
+  [ -z "$ends" ] || expect_said_since_mark "(^| )$ends\." "$within_seconds"
   [ "$(since_mark | grep -cE "(^| )$starts\.")" -eq 1 ] ||
     fail "\"$starts\" was said more than once: $(since_mark | tr '\n' '|')"
   [ -z "$ends" ] || [ "$(since_mark | grep -cE "(^| )$ends\.")" -eq 1 ] ||
@@ -109,7 +109,8 @@ atspi press 'O Autoru' 'menu item'
 for line in 'Autor: Vedun' 'Kod i' 'E-mail' 'Web'; do expect_said_since_mark "$line"; done
 escape_closes '^O autoru$' 'about'
 mark=$asleep_mark
-confirmed 'Zaspao je' 'Probudio se'
+# The bed lasts a minute from the press, however quickly help and about went by.
+confirmed 'Zaspao je' 'Probudio se' 75
 xdotool windowactivate --sync "$main"
 keys F10 Right Return
 escape_closes '^Staniste$' 'the habitat chooser'
