@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libsodium-de
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool
              x11-utils imagemagick desktop-file-utils openbox xclip)
+  # A second window manager, whose frame differs from openbox's, for the placement beside the pet.
+  packages+=(icewm)
   # What screen readers get: the game read over the accessibility bus, and heard through Orca.
   packages+=(dbus at-spi2-core python3-pyatspi orca)
   # The comma-locale scenario and the round trip compile their locales from the C library's

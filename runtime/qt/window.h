@@ -63,6 +63,7 @@ class FormWindow : public QWidget, private FormObserver {
   void restack();
   void applyGeometry();
   void place();
+  QPoint besideMain(QPoint position) const;
   void keepOnScreen();
   void applyBackground();
   void applyCaption();
