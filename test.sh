@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once in a normal build and once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Checks the formatting, then builds and runs every test: once in a normal build (build/dev) and
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer (build/asan).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 jobs="$(nproc)"
+
+scripts/check-format.sh
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"

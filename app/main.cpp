@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -9,11 +12,12 @@
 #include "app/display.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
+#include "app/lastsave.h"
 #include "app/platform.h"
 #include "app/session.h"
 #include "app/settings.h"
+#include "app/startlistener.h"
 #include "game/game.h"
-#include "persist/lock.h"
 #include "persist/savefile.h"
 #include "runtime/convert.h"
 #include "runtime/qt/look.h"
@@ -21,19 +25,23 @@
 #include "runtime/qt/view.h"
 
 int main(int argc, char* argv[]) {
+  // Started from a launcher that has gone, standard error is a pipe nobody reads: a message to it
+  // fails (EPIPE) instead of ending the game.
+  std::signal(SIGPIPE, SIG_IGN);
   const auto command = zvrkotin::app::readCommandLine(argc, argv, std::cout, std::cerr);
   if (command.exitStatus) return *command.exitStatus;
 
-  // One game per save. Without a save there is nothing to guard: the start reports it missing.
+  // One game per pet. Without a save there is nothing to guard: the start reports it missing.
   // A launcher's failure to show (--show-error) concerns no save.
-  std::optional<zvrkotin::SaveLock> lock;
+  zvrkotin::Claim claim;
   if (!command.errorToShow && std::filesystem::exists(zvrkotin::SaveFile::fileName)) {
-    lock.emplace(zvrkotin::SaveFile::fileName);
-    if (lock->state() == zvrkotin::SaveLock::State::busy) {
-      return zvrkotin::handOverToRunningGame(*lock);
-    }
+    claim = zvrkotin::claimPet(zvrkotin::SaveFile::fileName, std::cerr);
+    if (claim.exitStatus) return *claim.exitStatus;
   }
-  // A second start hands over without a window of its own, so it needs no display.
+  // Listening from the moment the pet is held: a start in the meantime waits in the queue.
+  zvrkotin::StartSockets startSockets(claim.folder);
+  if (claim.lock) startSockets.listen(claim.lock->keys());
+  // A second start has handed over by now, without a window of its own, so it needed no display.
   zvrkotin::app::choosePlatform(argc, argv);
   if (const auto problem = zvrkotin::app::displayProblem(argc, argv)) {
     std::cerr << "zvrkotin: " << *problem << "\n";
@@ -51,11 +59,40 @@ int main(int argc, char* argv[]) {
 
   zvrkotin::Game game;
   forms::qt::View view(game);
-  game.onError = [](const std::string& message) {
-    QMessageBox::critical(nullptr, "Zvrkotin", QString::fromStdString(message));
+  game.onError = [&game](const std::string& message) {
+    QString text = QString::fromStdString(message);
+    if (game.errorLeftStateWhole()) {
+      const bool english = game.language() == forms::Language::english;
+      try {
+        game.saveAfterHarmlessError();
+        text += english ? QStringLiteral("\n\nThe pet was saved as a close would have saved it.")
+                        : QStringLiteral("\n\nLjubimac je sacuvan kao pri zatvaranju.");
+      } catch (const forms::RuntimeError& e) {
+        text += QStringLiteral("\n\n") + QString::fromStdString(e.what());
+      }
+    }
+    QMessageBox::critical(nullptr, "Zvrkotin", text);
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
+  std::function<void()> followSave;
+  zvrkotin::StartListener starts([&session] { return session.bringToFront(); },
+                                 [&](int socket) {
+                                   const std::string key = startSockets.keyOf(socket);
+                                   followSave();
+                                   return claim.lock && !key.empty() &&
+                                          std::ranges::count(claim.lock->keys(), key) > 0;
+                                 });
+  starts.watch(startSockets.descriptors());
+  // A save that replaced the file by a new one changes the file's key: the game follows it.
+  followSave = [&] {
+    if (claim.lock && claim.lock->follow()) {
+      startSockets.listen(claim.lock->keys());
+      starts.watch(startSockets.descriptors());
+    }
+  };
+  session.onSaved = followSave;
+  zvrkotin::app::SaveBeforeExit lostDisplay([&session] { session.saveAsClose(); });
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;

@@ -26,7 +26,7 @@ bool inEnglish(const Game& game) {
 Session::Session(Game& game, forms::qt::View& view)
     : game_(game),
       view_(view),
-      signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGUSR1}, [this](int signal) { signalled(signal); }) {
+      signalPipe_({SIGTERM, SIGHUP, SIGINT, SIGQUIT}, [this](int signal) { signalled(signal); }) {
   game_.onSaveFailed = [this](const std::string& message) {
     saveFailed(QString::fromStdString(message));
   };
@@ -47,10 +47,9 @@ Session::Session(Game& game, forms::qt::View& view)
 }
 
 void Session::signalled(int signal) {
-  if (signal == SIGUSR1) {
-    bringToFront();  // a second start on the same save
-  } else if (!game_.ended()) {
-    closeMainWindow();  // a logout, a shutdown, a closed terminal, Ctrl+C
+  if (!game_.ended()) {
+    // a logout, a shutdown, a closed terminal, Ctrl+C, the quit key of a terminal (SIGQUIT)
+    closeMainWindow();
   } else {
     // Nothing is left to save (the report of a failed start shows): end as if not caught.
     std::signal(signal, SIG_DFL);
@@ -63,23 +62,34 @@ void Session::closeMainWindow() {
   if (forms::Form* main = game_.form("pet", false)) view_.dispatch([main] { main->unload(); });
 }
 
-void Session::bringToFront() {
-  if (game_.ended()) return;
+bool Session::bringToFront() {
+  if (game_.ended()) return false;
   forms::Form* main = game_.form("pet", false);
   QWidget* window = main ? view_.window(*main) : nullptr;
-  if (!window) return;
+  if (!window) return true;
   window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window->show();
   window->raise();
   window->activateWindow();
+  return true;
 }
 
 void Session::checkpoint() {
+  // The play goes on after a failure; the close will say what stands in the way, and can be
+  // tried again.
+  writeCheckpoint("checkpoint");
+}
+
+void Session::saveAsClose() {
+  writeCheckpoint("the display is gone; save");
+}
+
+void Session::writeCheckpoint(const char* occasion) {
+  if (game_.ended()) return;
   try {
     save();
   } catch (const forms::RuntimeError& e) {
-    // The play goes on; the close will say what stands in the way, and can be tried again.
-    std::cerr << "zvrkotin: checkpoint: " << e.what() << "\n";
+    std::cerr << "zvrkotin: " << occasion << ": " << e.what() << "\n";
   }
 }
 
@@ -88,6 +98,7 @@ void Session::save() {
   view_.clock().catchUp();
   view_.clock().rearm();
   game_.checkpoint();
+  if (onSaved) onSaved();
 }
 
 // The manager asks every client to save both for a checkpoint, after which the session goes on,

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "app/signals.h"
 
@@ -20,21 +21,28 @@ class Game;
 // The game's life on the desktop, beside the play itself: the end of a session (a signal, the
 // session manager's last word) closes the main window as "Zatvori" does, so the pet is saved; the
 // session manager's save and a checkpoint every minute save the pet as it plays on, keeping what
-// a crash or a lost display would cost to that moment; a close that
-// cannot save keeps the window and asks the player; a second start brings the window forward.
+// a crash would cost to that moment; a lost display saves as a close would; a close that cannot
+// save keeps the window and asks the player; a second start brings the window forward.
 class Session : public QObject {
  public:
   Session(Game& game, forms::qt::View& view);
 
   // The close of "Zatvori": the save, and the end of the program.
   void closeMainWindow();
-  void bringToFront();
+  // Brings the pet's window to the front; false when the game has ended (it is closing).
+  bool bringToFront();
+  // What a close at this instant would save, for an end without a close (a lost display).
+  void saveAsClose();
+
+  // After each save that the checkpoint made.
+  std::function<void()> onSaved;
 
  private:
   void signalled(int signal);
   void checkpoint();
   // The save of a close at this instant, the game going on. Throws RuntimeError when it fails.
   void save();
+  void writeCheckpoint(const char* occasion);
   void saveFailed(const QString& message);
   void sessionSaves(QSessionManager& manager);
 

@@ -145,4 +145,11 @@ void Game::checkpoint() {
   SaveFile::write(slots_->pet->get()->saveBlock());
 }
 
+void Game::saveAfterHarmlessError() {
+  ::zvrkotin::pet* main = slots_->pet->get();
+  // A failed start has no pet of its own to save: its window holds design values.
+  if (!errorLeftStateWhole() || !main || !main->visible()) return;
+  SaveFile::write(main->saveBlock());
+}
+
 }  // namespace zvrkotin

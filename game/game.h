@@ -68,6 +68,9 @@ class Game : public World {
   // Writes the save file exactly as a close at this instant would, changing nothing in the
   // running game, so that a crash costs only the play since. Throws RuntimeError when it fails.
   void checkpoint();
+  // After an error that changed nothing (errorLeftStateWhole()), the program has ended with the
+  // pet whole: writes what a close would have written. Throws RuntimeError when it fails.
+  void saveAfterHarmlessError();
 
   // The language the player reads, which the main window's jezik records.
   forms::Language language() const override;

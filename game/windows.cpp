@@ -1,5 +1,8 @@
 #include "game/windows.h"
 
+#include <cmath>
+#include <string>
+
 #include "basket/basket.h"
 #include "pet/pet.h"
 #include "windows/about.h"
@@ -18,6 +21,99 @@ using forms::Told;
 
 namespace {
 
+using forms::Words;
+
+// The needs in the order of the panel, each with its bar and its name in both languages.
+struct Need {
+  forms::Shape pet::*bar;
+  Words name;
+};
+const Need needs[] = {{&pet::glad, {"Nahranjen", "Hunger"}},
+                      {&pet::sreca, {"Srecan", "Happiness"}},
+                      {&pet::higijena, {"Higijena", "Hygiene"}},
+                      {&pet::zdravlje, {"Zdravlje", "Health"}},
+                      {&pet::disciplina, {"Disciplina", "Discipline"}}};
+
+long percentOf(const forms::Shape& bar) {
+  return std::lround(bar.width() / pet::fullBar * 100);
+}
+
+Words nothing() {
+  return {};
+}
+
+// The sign tells which needs raised it; the weight raises it too, and tells itself.
+Words attention(const pet& p) {
+  Words low;
+  for (const Need& need : needs) {
+    if ((p.*need.bar).width() >= pet::warningLevel) continue;
+    low.serbian += (low.serbian.empty() ? "" : ", ") + need.name.serbian;
+    low.english += (low.english.empty() ? "" : ", ") + need.name.english;
+  }
+  if (low.empty()) return {"Paznja: ljubimcu nesto treba", "Attention: the pet needs something"};
+  return {"Paznja: ljubimcu nesto treba, nisko je: " + low.serbian,
+          "Attention: the pet needs something, low: " + low.english};
+}
+
+Words weightWarning(const pet& p) {
+  if (p.tooThin())
+    return {"Ljubimac je premrsav za svoje godine", "The pet is too thin for its age"};
+  return {"Ljubimac je predebeo za svoje godine", "The pet is too fat for its age"};
+}
+
+// Name, age, weight, every need in percent, and whether the pet is ill and asleep.
+Words summary(const pet& p) {
+  Words line{p.caption() + ", " + p.godine.caption() + " god., " + p.tezina.caption() + " kg.",
+             p.caption() + ", " + p.godine.caption() + " years, " + p.tezina.caption() + " kg."};
+  const char* separator = " ";
+  for (const Need& need : needs) {
+    const std::string percent = " " + std::to_string(percentOf(p.*need.bar)) + "%";
+    line.serbian += separator + need.name.serbian + percent;
+    line.english += separator + need.name.english + percent;
+    separator = ", ";
+  }
+  line.serbian += p.ill() ? ". Bolestan." : ". Zdrav.";
+  line.english += p.ill() ? ". Ill." : ". Not ill.";
+  line.serbian += p.asleep() ? " Spava." : " Budan.";
+  line.english += p.asleep() ? " Asleep." : " Awake.";
+  return line;
+}
+
+// An action's scene, told as it starts and as it ends.
+void tellScene(pet& p, forms::Timer& end, Words starts, Words ended) {
+  p.speech.whenChanges([&end] { return end.enabled(); }, [starts] { return starts; },
+                       [ended] { return ended; });
+}
+
+void describeActions(pet& p) {
+  tellScene(p, p.thas, {"Jede", "Eating"}, {"Nahranjen je", "Fed"});
+  tellScene(p, p.bath, {"Kupa se", "Bathing"}, {"Okupan je", "Clean"});
+  tellScene(p, p.tbol, {"Na lecenju", "Being treated"}, {"Izlecen je", "Treated"});
+  // A newborn wakes without news: the death or the reset is what is told.
+  p.speech.whenChanges([&p] { return p.asleep(); },
+                       [] {
+                         return Words{"Zaspao je", "Fell asleep"};
+                       },
+                       [&p] {
+                         if (p.ime1.visible()) return Words{};
+                         return Words{"Probudio se", "Woke up"};
+                       });
+  p.Command5.speech.clicked = {"Disciplinovan je", "Disciplined"};
+  p.Image1.speech.clicked = {"Pomazen je", "Stroked"};
+  // The naming entry goes with the commit, which gave the window its caption.
+  p.speech.whenChanges([&p] { return p.ime1.visible(); }, nothing,
+                       [&p] {
+                         return Words{"Ime mu je " + p.caption(), "Named " + p.caption()};
+                       });
+  p.speech.whenChanges(
+      [&p] { return p.birthday.visible(); },
+      [&p] {
+        const std::string age = std::to_string(std::lround(number(p.godine)));
+        return Words{"Rodjendan! Sada ima " + age + " god.", "Birthday! Now " + age + " years old"};
+      },
+      nullptr);
+}
+
 void describePet(pet& p) {
   p.speech.role = forms::WindowRole::main;
   p.passwd.speech.name = {"Sifra", "Password"};
@@ -32,9 +128,19 @@ void describePet(pet& p) {
   // window slides, so the half-open window is never asked about.
   p.Command4.speech.expanded = [&p] { return p.height() > pet::shortHeight; };
 
-  p.speech.whenBegins(p.problem.speech.name, [&p] { return p.problem.visible(); });
-  p.speech.whenBegins(p.warn.speech.name, [&p] { return p.warn.visible(); });
+  p.speech.whenChanges([&p] { return p.problem.visible(); }, [&p] { return attention(p); },
+                       nullptr);
+  p.speech.whenChanges([&p] { return p.warn.visible(); }, [&p] { return weightWarning(p); },
+                       nullptr);
   p.speech.whenBegins({"Ljubimac je bolestan", "The pet is ill"}, [&p] { return p.ill(); });
+  describeActions(p);
+  p.speech.summary = [&p] { return summary(p); };
+  // A bar is told only as it crosses a level that matters: the attention sign's, and the one
+  // below which the need ends the pet.
+  for (const Need& need : needs) {
+    (p.*need.bar).speech.levels = {pet::warningLevel / pet::fullBar,
+                                   pet::deathLevel / pet::fullBar};
+  }
 }
 
 void describeHabitats(pozadina& w) {

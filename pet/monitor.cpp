@@ -21,9 +21,6 @@ constexpr Cause indiscipline{" je pobegao od kuce. Poslednji put kada ste ga vid
                              " god."};
 constexpr Cause illness{" se razboleo u ", " god. i uginuo."};
 
-constexpr float warningLevel = 700;
-constexpr float deathLevel = 100;
-
 }  // namespace
 
 // The once-a-second judge of the pet. Every comparison is strict: a value exactly on a threshold
@@ -43,8 +40,7 @@ void pet::tproblem_Timer() {
   // The weight bands widen with age; at age 0 the warning band is the survival band itself.
   const double age = number(godine);
   const double weight = number(tezina);
-  const bool weightAlarm =
-      age / 3 + (age + 1) * 0.5 > weight || age * 1.5 + (age + 1.5) * 2 < weight;
+  const bool weightAlarm = tooThin() || tooFat();
 
   const bool signShown = problem.visible();
   problem.setVisible(needAlarm || weightAlarm);
@@ -76,6 +72,15 @@ void pet::tproblem_Timer() {
     world().closeMiniGame();
   }
   deathShown = 0;
+}
+
+bool pet::tooThin() const {
+  const double age = number(godine);
+  return age / 3 + (age + 1) * 0.5 > number(tezina);
+}
+bool pet::tooFat() const {
+  const double age = number(godine);
+  return age * 1.5 + (age + 1.5) * 2 < number(tezina);
 }
 
 // Closing the notice shows the newborn and starts the 31-second naming countdown; the name box

@@ -1,6 +1,7 @@
 #include "persist/password.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
 
 namespace zvrkotin {
 
@@ -16,6 +17,14 @@ void pet::timerime_Timer() {
 }
 
 void pet::commitName() {
+  // Only the hash of the password is kept. It is made before anything changes: when it fails
+  // (too little memory), the pet is as it was, and the program can save it before it ends.
+  std::string hash;
+  try {
+    hash = hashPassword(passwd.text());
+  } catch (const forms::RuntimeError& e) {
+    throw forms::FailureBeforeChange(e.what());
+  }
   reset.setEnabled(true);
   ime.setVisible(false);
   ime1.setVisible(false);
@@ -26,8 +35,8 @@ void pet::commitName() {
   // The name is taken as typed: blanks are neither trimmed nor refused.
   setCaption(ime1.text().empty() ? defaultName : ime1.text());
   ime2.setEnabled(false);
-  // Only the hash of the password is kept; the typed text leaves the box at once.
-  pass = hashPassword(passwd.text());
+  // The typed text leaves the box at once.
+  pass = hash;
   passwd.setText("");
   passwd.setVisible(false);
 }

@@ -6,23 +6,9 @@ namespace zvrkotin {
 // scene goes with it, so the newborn does not start under a night sky with its walking stopped.
 void pet::newborn() {
   if (asleep()) {
-    tglad.setEnabled(true);
-    tzdravlje.setEnabled(true);
-    tsreca.setEnabled(true);
-    tdisciplina.setEnabled(true);
-    thigijena.setEnabled(true);
-    tsleep.setEnabled(false);
-    tsleepremain.setEnabled(false);
-    budjenje.setVisible(false);
-    budjenjeza.setVisible(false);
-    budjenje.setCaption("60");
-    Image1.setVisible(true);
-    krevet1.setVisible(false);
-    krevet2.setVisible(false);
-    Timer1.setEnabled(true);
-    for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
-      button->setEnabled(true);
-    }
+    wake();
+    freeActions();
+    Command3.setEnabled(true);
     endSleepScene();
   }
   ime1.setText("");

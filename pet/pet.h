@@ -29,6 +29,9 @@ class pet : public forms::Form {
   static constexpr float fullBar = 2295;
   // The pet is ill while its health is below this.
   static constexpr float illLevel = 500;
+  // A need below warningLevel raises the attention sign; below deathLevel it ends the pet.
+  static constexpr float warningLevel = 700;
+  static constexpr float deathLevel = 100;
   static constexpr float shortHeight = 3500;
   static constexpr float tallHeight = 6700;
   static constexpr const char* defaultName = "Zvrkotin by Vedun";
@@ -316,6 +319,9 @@ class pet : public forms::Form {
   bool walking() const { return tkretanje.enabled(); }
   // Ill exactly while health is below illLevel: the monitor then offers treatment.
   bool ill() const { return zdravlje.width() < illLevel; }
+  // The weight warning's two sides: too light or too heavy for the age (monitor.cpp).
+  bool tooThin() const;
+  bool tooFat() const;
   // jezik names the language a click switches to, so it reads "English" exactly while the game
   // speaks Serbian.
   bool inEnglish() const { return jezik.caption() != "English"; }
@@ -409,6 +415,15 @@ class pet : public forms::Form {
   // Ends a sleep scene fully when a death or a reset wakes the pet: the night, the bed and the
   // stopped walking all go.
   void endSleepScene();
+  // Waking from sleep, by its own timer or for a newborn: the needs fall again, the countdown and
+  // the bed go, the pet shows (sleep.cpp).
+  void wake();
+  // The action buttons (feeding, play, treatment, discipline, bathing, bed) go off together while
+  // a scene, the bed or the mini-game holds the pet; they come back without treatment (scenes.cpp).
+  void blockActions();
+  void freeActions();
+  // Two frames taking turns in akcija, the one not on show next (scenes.cpp).
+  void nextFrame(Image& first, Image& second);
   // The naming commit, by OK or at the end of the countdown.
   void commitName();
   // The save block that a close at this instant writes, and the pet restored from one.

@@ -24,9 +24,7 @@ void pet::Command2_Click() {
   tkretanje.setEnabled(false);
   tkretanje2.setEnabled(false);
   Image1.setVisible(false);
-  for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
-    button->setEnabled(false);
-  }
+  blockActions();
 }
 
 // The pet comes back to its scene and the actions are free again. Treatment stays with the
@@ -35,9 +33,7 @@ void pet::playEnded() {
   tkretanje.setEnabled(true);
   tkretanje2.setEnabled(true);
   Image1.setVisible(true);
-  for (Button* button : {&Command1, &Command2, &Command5, &Command6, &Command7}) {
-    button->setEnabled(true);
-  }
+  freeActions();
 }
 
 // Every throw makes the pet happier, hungrier, less disciplined and lighter; a miss costs more.

@@ -17,16 +17,11 @@ void pet::sceneStart(const Scene& scene) {
   grass.setVisible(false);
   grass2.setVisible(false);
   Timer1.setEnabled(false);
-  Command1.setEnabled(false);
-  Command2.setEnabled(false);
-  Command3.setEnabled(false);
+  blockActions();
   akcija.setVisible(true);
   akcija.setPicture(scene.frames.front()->picture());
   // The alternating frames keep their flag in the first frame's visibility.
   if (!scene.counted) scene.frames.front()->setVisible(true);
-  Command5.setEnabled(false);
-  Command6.setEnabled(false);
-  Command7.setEnabled(false);
 }
 
 void pet::frameTick(const Scene& scene) {
@@ -38,17 +33,31 @@ void pet::frameTick(const Scene& scene) {
     }
     return;
   }
-  Image& first = *scene.frames[0];
-  Image& second = *scene.frames[1];
   akcija.setVisible(true);
-  if (!first.visible()) {
-    first.setVisible(true);
-    akcija.setPicture(first.picture());
-    second.setVisible(false);
-  } else {
-    second.setVisible(true);
-    akcija.setPicture(second.picture());
-    first.setVisible(false);
+  nextFrame(*scene.frames[0], *scene.frames[1]);
+}
+
+// The frames lie in the store, where their visibility is never seen: it is the flag of which is
+// on show.
+void pet::nextFrame(Image& first, Image& second) {
+  Image& due = first.visible() ? second : first;
+  Image& done = first.visible() ? first : second;
+  due.setVisible(true);
+  akcija.setPicture(due.picture());
+  done.setVisible(false);
+}
+
+// The treatment button goes off with the others, but only the condition monitor and a newborn
+// turn it on again, since they alone know whether the pet is ill.
+void pet::blockActions() {
+  for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
+    button->setEnabled(false);
+  }
+}
+
+void pet::freeActions() {
+  for (Button* button : {&Command1, &Command2, &Command5, &Command6, &Command7}) {
+    button->setEnabled(true);
   }
 }
 
@@ -65,13 +74,9 @@ void pet::sceneEnd(const Scene& scene) {
   scene.frameTimer.setEnabled(false);
   Image1.setVisible(true);
   Timer1.setEnabled(true);
-  Command1.setEnabled(true);
-  Command2.setEnabled(true);
+  freeActions();
   grass2.setVisible(true);
   if (scene.counted) hh = 1;
-  Command5.setEnabled(true);
-  Command6.setEnabled(true);
-  Command7.setEnabled(true);
 }
 
 }  // namespace zvrkotin

@@ -32,34 +32,28 @@ void pet::Command7_Click() {
   grass2.setVisible(false);
   akcija.setPicture(krevet1.picture());
   krevet1.setVisible(true);
-  for (Button* button : {&Command1, &Command2, &Command3, &Command5, &Command6, &Command7}) {
-    button->setEnabled(false);
-  }
+  blockActions();
 }
 
 // The countdown, and the bed frame that alternates every second; the visibility of krevet1 says
 // that krevet2 is due next.
 void pet::tsleepremain_Timer() {
   budjenje.setCaption(forms::numberText(number(budjenje) - 1));
-  if (krevet1.visible()) {
-    krevet1.setVisible(false);
-    akcija.setPicture(krevet2.picture());
-    krevet2.setVisible(true);
-  } else {
-    krevet1.setVisible(true);
-    akcija.setPicture(krevet1.picture());
-    krevet2.setVisible(false);
-  }
+  nextFrame(krevet1, krevet2);
 }
 
 // Waking costs 300 of fed and gives back 200 of health. The treat button is left to the monitor.
 void pet::tsleep_Timer() {
-  akcija.setVisible(false);
-  stan.setEnabled(true);
-  drvo.setVisible(true);
-  tdrvo.setEnabled(true);
-  tkretanje.setEnabled(true);
-  tkretanje2.setEnabled(true);
+  endSleepScene();
+  wake();
+  freeActions();
+  lower(glad, 300);
+  raise(zdravlje, 200);
+}
+
+// The sleep itself ends: the needs fall again, the countdown and the bed go, the pet is back.
+// The needs restart in this order, which decides the order of their ticks due at one instant.
+void pet::wake() {
   for (Timer* need : {&tglad, &tzdravlje, &tsreca, &tdisciplina, &thigijena}) {
     need->setEnabled(true);
   }
@@ -68,17 +62,10 @@ void pet::tsleep_Timer() {
   budjenje.setVisible(false);
   budjenjeza.setVisible(false);
   budjenje.setCaption("60");
-  poz.setPicture(poz1.picture());
   Image1.setVisible(true);
-  grass.setVisible(true);
   krevet1.setVisible(false);
   krevet2.setVisible(false);
   Timer1.setEnabled(true);
-  for (Button* button : {&Command1, &Command2, &Command5, &Command6, &Command7}) {
-    button->setEnabled(true);
-  }
-  lower(glad, 300);
-  raise(zdravlje, 200);
 }
 
 // Sleep is not stored: a pet closed asleep is saved as if it had woken, a little hungrier and

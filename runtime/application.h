@@ -49,6 +49,8 @@ class Application {
   void end();
   bool ended() const { return ended_; }
   const std::string& error() const { return error_; }
+  // The error was a FailureBeforeChange: the windows are as the event before it left them.
+  bool errorLeftStateWhole() const { return errorLeftStateWhole_; }
 
   void setObserver(ApplicationObserver* observer) { observer_ = observer; }
   ApplicationObserver* observer() const { return observer_; }
@@ -69,6 +71,7 @@ class Application {
   bool ended_ = false;
   int depth_ = 0;
   std::string error_;
+  bool errorLeftStateWhole_ = false;
   ApplicationObserver* observer_ = nullptr;
   // Unloaded windows live until the event that unloaded them is over, since that event may be
   // one of their own handlers.

@@ -270,22 +270,41 @@ void TextBox::setText(std::string text) {
   changed(Prop::text);
 }
 
+namespace {
+
+// The bytes of the control character that starts at `at` in UTF-8 text, or 0: the first set
+// (below 0x20) and DEL; the second set, U+0080 to U+009F (C2 80 to C2 9F); and the bidirectional
+// controls U+202A to U+202E and U+2066 to U+2069 (E2 80 AA to AE, E2 81 A6 to A9), which reorder
+// what is shown after them, so that a name would read otherwise than it is held.
+std::size_t controlBytes(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  if (first < 0x20 || first == 0x7f) return 1;
+  if (first == 0xc2 && at + 1 < text.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f) {
+    return 2;
+  }
+  if (first == 0xe2 && at + 2 < text.size()) {
+    const unsigned char second = byte(at + 1), third = byte(at + 2);
+    if ((second == 0x80 && third >= 0xaa && third <= 0xae) ||
+        (second == 0x81 && third >= 0xa6 && third <= 0xa9)) {
+      return 3;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 void TextBox::type(std::string_view text) {
   text = text.substr(0, text.find_first_of("\r\n"));
   std::string kept;
   int characters = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7f) continue;
-    // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F in UTF-8.
-    if (byte == 0xc2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9f) {
-        ++i;
-        continue;
-      }
+    if (const std::size_t control = controlBytes(text, i)) {
+      i += control - 1;
+      continue;
     }
-    const bool startsCharacter = (byte & 0xc0) != 0x80;
+    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xc0) != 0x80;
     if (startsCharacter && maxLength_ > 0 && characters == maxLength_) break;
     characters += startsCharacter;
     kept += text[i];

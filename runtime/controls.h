@@ -222,7 +222,7 @@ class TextBox : public Control {
   const std::string& text() const { return text_; }
   void setText(std::string text);
   // What the player types or pastes: a one-line box keeps a pasted text's first line, takes no
-  // control characters and no more than maxLength characters.
+  // control characters (bidirectional ones included) and no more than maxLength characters.
   void type(std::string_view text);
   int maxLength() const { return maxLength_; }
   Color backColor() const { return backColor_; }

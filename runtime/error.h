@@ -12,4 +12,12 @@ class RuntimeError : public std::runtime_error {
   explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A failure met before its event changed anything (the system short of memory, say): it ends the
+// program like any other, but the program's state is whole, so what a close would save still can
+// be saved.
+class FailureBeforeChange : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
 }  // namespace forms

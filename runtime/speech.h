@@ -38,6 +38,11 @@ struct ControlSpeech {
   std::vector<int> toldAt;
   // A button that opens and closes a part of its window: whether that part is open.
   std::function<bool()> expanded;
+  // A stat bar: the levels, as fractions of a full bar, whose crossing is told (with the bar's
+  // name and value); between them the bar says nothing of its own.
+  std::vector<double> levels;
+  // Told after each click of the player on the control: an action that has no scene of its own.
+  Words clicked;
 };
 
 // What a window is: the program's main window, a dialog, or an alert read out when it shows.
@@ -45,15 +50,24 @@ enum class WindowRole { dialog, main, alert };
 
 struct FormSpeech {
   WindowRole role = WindowRole::dialog;
-  // A state of the window that is told once, when it begins (the pet falls ill).
+  // A state of the window that is told once when it begins (the pet falls ill) and, if it has
+  // words for it, once when it ends (the pet wakes). The words are asked for at that moment, so
+  // they may say what the state is now.
   struct Condition {
-    Words words;
     std::function<bool()> holds;
+    std::function<Words()> begins;
+    std::function<Words()> ends;  // null: its end is no news
   };
   std::vector<Condition> conditions;
+  // The window's state in a sentence or two, told when the player asks for it; null for none.
+  std::function<Words()> summary;
 
   void whenBegins(Words words, std::function<bool()> holds) {
-    conditions.push_back({std::move(words), std::move(holds)});
+    conditions.push_back({std::move(holds), [words] { return words; }, nullptr});
+  }
+  void whenChanges(std::function<bool()> holds, std::function<Words()> begins,
+                   std::function<Words()> ends) {
+    conditions.push_back({std::move(holds), std::move(begins), std::move(ends)});
   }
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only those that are missing.
-# Usage: scripts/install-deps.sh [run|test|fuzz|package]
+# Usage: scripts/install-deps.sh [run|test|fuzz|package|tidy]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libsodium-dev)
@@ -20,7 +20,11 @@ if [ "${1:-run}" = test ]; then
   # The session's end: a real session manager (xsm, which needs iceauth) and the session
   # management library a small test manager is built on.
   packages+=(x11-session-utils x11-xserver-utils libsm-dev libice-dev)
+  # The formatting check.
+  packages+=(clang-format)
 fi
+# scripts/tidy.sh: the static checks.
+[ "${1:-run}" != tidy ] || packages+=(clang-tidy)
 # scripts/fuzz.sh: clang and its libFuzzer.
 [ "${1:-run}" != fuzz ] || packages+=(clang libclang-rt-dev)
 # scripts/package.sh: CPack's dependency finder and the package checker.

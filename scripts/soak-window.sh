@@ -3,11 +3,11 @@
 # window every few seconds, and samples its resident memory from /proc once a minute. Prints the
 # memory at the start, after the first minutes and at the end; exits 1 if the game died or its
 # memory grew by more than a quarter after the first two minutes.
-# Usage: scripts/soak-window.sh [SECONDS] [GAME]   (GAME defaults to build/zvrkotin)
+# Usage: scripts/soak-window.sh [SECONDS] [GAME]   (GAME defaults to build/release/zvrkotin)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-3600}"
-game="$(realpath "${2:-$root/build/zvrkotin}")"
+game="$(realpath "${2:-$root/build/release/zvrkotin}")"
 click_every=3
 [ -x "$game" ] || { echo "no game at $game (build it first)" >&2; exit 2; }
 

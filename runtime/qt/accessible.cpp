@@ -9,6 +9,7 @@
 
 #include "runtime/application.h"
 #include "runtime/qt/metrics.h"
+#include "runtime/qt/secret.h"
 #include "runtime/qt/speech.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
@@ -101,10 +102,23 @@ QAccessible::Role roleOf(const FormWindow& window) {
   return QAccessible::Dialog;
 }
 
-// A window's client area: only the controls a screen reader finds, in reading order.
+// A window's client area: only the controls a screen reader finds, in reading order. It is also
+// where the focus rests in a window none of whose controls takes it (help, about, the death
+// notice) or whose focused control went away, so it is named: after its window, or, for a window
+// without caption, after what the window says. A window of text alone gives its whole text as
+// the description, which a reader reads as the window opens.
 class ClientAccessible : public QAccessibleWidget {
  public:
   explicit ClientAccessible(ClientArea* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString caption = widget()->window()->accessibleName();
+      return caption.trimmed().isEmpty() ? wholeText() : caption;
+    }
+    if (t == QAccessible::Description && !takesFocus()) return wholeText();
+    return QAccessibleWidget::text(t);
+  }
 
   int childCount() const override { return int(found().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -120,6 +134,25 @@ class ClientAccessible : public QAccessibleWidget {
   }
 
  private:
+  // The captions of the labels it shows, in reading order.
+  QString wholeText() const {
+    QStringList lines;
+    for (QWidget* shown : found()) {
+      const Control* control = controlOf(shown);
+      if (control && control->kind() == Kind::label) {
+        const QString caption =
+            QString::fromStdString(static_cast<const Label*>(control)->caption()).simplified();
+        if (!caption.isEmpty()) lines << caption;
+      }
+    }
+    return lines.join(' ');
+  }
+  bool takesFocus() const {
+    const std::vector<QWidget*>& widgets = found();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* shown) {
+      return shown->focusPolicy() != Qt::NoFocus && shown->isEnabled();
+    });
+  }
   const std::vector<QWidget*>& found() const {
     static const std::vector<QWidget*> none;
     const FormWindow* window = windowOf(widget());
@@ -161,8 +194,9 @@ class ShapeAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
   ShapeWidget* shape() const { return static_cast<ShapeWidget*>(widget()); }
 };
 
-// A password box: named and focusable, but it offers neither its text nor its length: its text,
-// to a screen reader, is always empty, with the caret at its start.
+// A password box: named and focusable, but asked, it offers neither its text nor its length: its
+// text, to a screen reader, is always empty, with the caret at its start. As the player types, a
+// reader hears only mask characters (secret.h).
 class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SecretAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -291,7 +325,7 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
   if (auto* announcer = dynamic_cast<Announcer*>(object)) return new NewsAccessible(announcer);
   if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new ShapeAccessible(shape);
   if (auto* image = dynamic_cast<ImageWidget*>(object)) return new PictureAccessible(image);
-  if (auto* box = qobject_cast<QLineEdit*>(object); box && box->echoMode() != QLineEdit::Normal) {
+  if (auto* box = qobject_cast<QLineEdit*>(object); isSecret(box)) {
     return new SecretAccessible(box);
   }
   // Only the game's own buttons: a window's client area holds them.
@@ -306,6 +340,7 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
 void installAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(describe);
+    maskSecretChanges();
     return true;
   }();
   (void)installed;

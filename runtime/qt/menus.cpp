@@ -1,6 +1,8 @@
 #include "runtime/qt/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -41,9 +43,17 @@ QStringList withAccessKeys(const QStringList& captions) {
   return shown;
 }
 
+// F10 opens the first menu that can open, with the menu bar in the keyboard mode that Alt gives
+// it: the bar takes the focus, so that a screen reader follows the arrows through the menus. A
+// menu opened by setActiveAction alone leaves the focus, and the reader, on the control below.
 void openMenusWithF10(QMenuBar* bar) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
   QObject::connect(shortcut, &QShortcut::activated, bar, [bar] {
+    QWidget* window = bar->window();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &altDown);
+    QCoreApplication::sendEvent(window, &altUp);
     for (QAction* entry : bar->actions()) {
       if (entry->isVisible() && entry->isEnabled() && entry->menu()) {
         bar->setActiveAction(entry);

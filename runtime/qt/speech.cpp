@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "runtime/application.h"
+#include "runtime/qt/accessible.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/qt/window.h"
@@ -58,6 +59,12 @@ long wholePercent(const ShapeWidget& bar) {
   return std::lround(bar.percent());
 }
 
+int levelsAbove(const Control& bar, double percent) {
+  const std::vector<double>& levels = bar.speech.levels;
+  return int(std::count_if(levels.begin(), levels.end(),
+                           [percent](double level) { return percent < level * 100; }));
+}
+
 Announcer::Announcer(QWidget* window) : QWidget(window), text_(new QLabel(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -89,6 +96,7 @@ WindowSpeech::WindowSpeech(FormWindow& window)
     found_.insert(control, inWindow(*control));
     if (const auto* bar = dynamic_cast<const ShapeWidget*>(widget)) {
       percent_.insert(static_cast<const Shape*>(control), wholePercent(*bar));
+      band_.insert(control, levelsAbove(*control, bar->percent()));
     }
     if (control->speech.expanded) expanded_.emplace_back(control, control->speech.expanded());
   }
@@ -137,6 +145,7 @@ void WindowSpeech::follow(const Control& control, bool moved) {
   QWidget* widget = window_.widget(control);
   if (auto* bar = dynamic_cast<ShapeWidget*>(widget)) {
     percent_.insert(static_cast<const Shape*>(&control), wholePercent(*bar));
+    band_.insert(&control, levelsAbove(control, bar->percent()));
   }
   if (now) {
     notify(widget, QAccessible::ObjectCreated);
@@ -147,11 +156,18 @@ void WindowSpeech::follow(const Control& control, bool moved) {
   }
 }
 
-// A bar in view tells its value when its whole percent changes; out of view it says nothing.
+// A bar in view that has levels tells its name and value when it has fallen below one of them by
+// the end of an event, and says nothing in between (a refill, as at a newborn's birth, is no
+// warning); one without tells its value when its whole percent changes. Out of view a
+// bar says nothing.
 void WindowSpeech::barMoved(const Shape& bar) {
   auto it = percent_.find(&bar);
   if (it == percent_.end() || !found_.value(&bar)) return;
   auto* widget = static_cast<ShapeWidget*>(window_.widget(bar));
+  if (!bar.speech.levels.empty()) {
+    if (std::find(moved_.begin(), moved_.end(), &bar) == moved_.end()) moved_.push_back(&bar);
+    return;
+  }
   const long percent = wholePercent(*widget);
   if (percent == it.value()) return;
   it.value() = percent;
@@ -212,6 +228,14 @@ void WindowSpeech::tellStates() {
   }
 }
 
+// A bar's need and value, as the player reads them in the panel: "Nahranjen: 30%".
+QString WindowSpeech::barNews(const Shape& bar) const {
+  const auto* widget = static_cast<const ShapeWidget*>(window_.widget(bar));
+  const Label* label = labelOf(bar);
+  const QString name = label ? QString::fromStdString(label->caption()) : QString();
+  return QString("%1 %2%").arg(name).arg(wholePercent(*widget));
+}
+
 void WindowSpeech::eventEnded() {
   tellLanguage();
   tellStates();
@@ -219,6 +243,7 @@ void WindowSpeech::eventEnded() {
   auto add = [&news](const QString& text) {
     if (!text.isEmpty() && !news.contains(text)) news << text;
   };
+  auto say = [this, &add](const Words& words) { add(QString::fromStdString(words.in(language_))); };
   const bool shown = form().visible();
   if (shown) {
     for (const Label* label : changed_) add(told(*label));
@@ -229,21 +254,42 @@ void WindowSpeech::eventEnded() {
         }
       }
     }
+    if (clickedControl_) say(clickedControl_->speech.clicked);
   }
   changed_.clear();
   clicked_ = false;
-  // A condition is told when it begins; one that began while the window was hidden is not news.
+  clickedControl_ = nullptr;
+  // A condition is told when it begins or ends; one that changed while the window was hidden is
+  // not news.
   const std::vector<FormSpeech::Condition>& conditions = form().speech.conditions;
   for (size_t i = 0; i < conditions.size(); ++i) {
-    const bool holds = conditions[i].holds();
-    if (holds && !held_[i] && shown) {
-      add(QString::fromStdString(conditions[i].words.in(language_)));
-    }
+    const FormSpeech::Condition& condition = conditions[i];
+    const bool holds = condition.holds();
+    if (shown && holds && !held_[i]) say(condition.begins());
+    if (shown && !holds && held_[i] && condition.ends) say(condition.ends());
     held_[i] = holds;
   }
+  for (const Shape* bar : moved_) {
+    const auto* widget = static_cast<const ShapeWidget*>(window_.widget(*bar));
+    const int band = levelsAbove(*bar, widget->percent());
+    if (shown && found_.value(bar) && band > band_.value(bar)) add(barNews(*bar));
+    band_.insert(bar, band);
+  }
+  moved_.clear();
   if (news.isEmpty()) return;
+  announce(joined(news));
+}
+
+void WindowSpeech::announce(const QString& news) {
   if (!announcer_) announcer_ = new Announcer(&window_);  // most windows never have news
-  announcer_->announce(joined(news));
+  announcer_->announce(news);
+}
+
+bool WindowSpeech::tellSummary() {
+  const std::function<Words()>& summary = form().speech.summary;
+  if (!summary || !form().visible()) return false;
+  announce(QString::fromStdString(summary().in(language_)));
+  return true;
 }
 
 }  // namespace forms::qt

@@ -52,9 +52,14 @@ class WindowSpeech {
 
   void controlChanged(Control& control, Prop what);
   void windowResized();
-  // A click of the player is about to run in the window.
-  void clicked() { clicked_ = true; }
+  // A click of the player on a control is about to run in the window.
+  void clicked(const Control& control) {
+    clicked_ = true;
+    clickedControl_ = &control;
+  }
   void eventEnded();
+  // Tells the window's summary at once, when the player asks for it; false if it has none.
+  bool tellSummary();
 
  private:
   Form& form() const;
@@ -64,16 +69,21 @@ class WindowSpeech {
   QString told(const Label& label) const;
   void tellStates();
   void tellLanguage();
+  QString barNews(const Shape& bar) const;
+  void announce(const QString& news);
 
   FormWindow& window_;
   QHash<const Control*, bool> found_;  // every control that is more than decoration
   QHash<const Shape*, long> percent_;  // the whole percent of each stat bar, as last told
+  QHash<const Control*, int> band_;    // how many of a stat bar's levels lay above it, as last told
+  std::vector<const Shape*> moved_;    // bars with levels that moved in this event
   // The controls that open and close something, each with its state as last told; a list, since
   // it is walked at the end of every event and holds a control or two.
   std::vector<std::pair<const Control*, bool>> expanded_;
   std::vector<const Label*> changed_;  // told labels changed in this event
   std::vector<bool> held_;             // the window's conditions at the last event's end
   bool clicked_ = false;
+  const Control* clickedControl_ = nullptr;
   Language language_;
   Announcer* announcer_ = nullptr;
   mutable std::vector<QWidget*> order_;

@@ -91,7 +91,7 @@ void View::formDestroyed(Form& form) {
 
 void View::eventEnded() {
   for (FormWindow* window : std::as_const(windows_)) {
-    if (WindowSpeech* speech = window->speech()) speech->eventEnded();
+    window->eventEnded();
   }
 }
 

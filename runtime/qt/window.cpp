@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -72,6 +73,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
     if (form_) setWindowIcon(Pictures::shared().icon(form_->icon()));
   });
   speech_ = std::make_unique<WindowSpeech>(*this);
+  bindKeys();
   form.setObserver(this);
 }
 
@@ -364,7 +366,7 @@ void FormWindow::click(Control& control) {
   // has nothing left to reach. The click's result is told at the end of its own event.
   view_.dispatch([this, &control] {
     if (!form_) return;
-    speech_->clicked();
+    speech_->clicked(control);
     control.onClick();
   });
 }
@@ -389,6 +391,13 @@ void FormWindow::controlChanged(Control& control, Prop what) {
   }
   QWidget* widget = widgets_.value(&control);
   if (!widget) return;
+  // The first box of the tab order coming back (the naming entry of a newborn) takes the focus.
+  const bool arriving =
+      (what == Prop::visible && control.visible()) || (what == Prop::enabled && control.enabled());
+  if (arriving && control.kind() == Kind::textBox && !tabOrder_.empty() &&
+      tabOrder_.front() == widget) {
+    firstArrived_ = true;
+  }
   const bool leaving = (what == Prop::visible && !control.visible()) ||
                        (what == Prop::enabled && !control.enabled());
   if (leaving) focus_.leaving(widget);
@@ -483,6 +492,33 @@ void FormWindow::formChanged(Form& form, Prop what) {
     default:
       break;
   }
+}
+
+// Escape closes a window other than the main one, as its close button does; F1 tells the state
+// of a window that has a summary.
+void FormWindow::bindKeys() {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  QObject::connect(escape, &QShortcut::activated, this, [this] {
+    if (form_ && form_->speech.role != WindowRole::main) close();
+  });
+  auto* summary = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  QObject::connect(summary, &QShortcut::activated, this, [this] {
+    if (speech_) speech_->tellSummary();
+  });
+}
+
+// At the end of each event of the game: a first box of the tab order that has come back takes
+// the focus with its text selected, so that what the player types replaces it; then the news.
+void FormWindow::eventEnded() {
+  if (firstArrived_ && form_ && placed_) {
+    QWidget* first = tabOrder_.front();
+    if (first->isVisibleTo(this) && first->isEnabled()) {
+      first->setFocus(Qt::OtherFocusReason);
+      if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
+    }
+  }
+  firstArrived_ = false;
+  if (speech_) speech_->eventEnded();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

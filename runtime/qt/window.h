@@ -36,6 +36,7 @@ class FormWindow : public QWidget, private FormObserver {
   QAction* action(const MenuItem& item) const { return actions_.value(&item); }
   // What screen readers find of the window and are told by it; null once the form is gone.
   WindowSpeech* speech() const { return speech_.get(); }
+  void eventEnded();
 
   void showForm();
   void detach();
@@ -54,6 +55,7 @@ class FormWindow : public QWidget, private FormObserver {
  private:
   void controlChanged(Control& control, Prop what) override;
   void formChanged(Form& form, Prop what) override;
+  void bindKeys();
   void buildControls();
   // Names a widget for screen readers and lets a picture that takes clicks take them by keyboard.
   void describe(Control& control, QWidget* widget);
@@ -88,6 +90,7 @@ class FormWindow : public QWidget, private FormObserver {
   // The changes of each control that wait until the player can see them, one bit per Prop.
   QHash<Control*, unsigned> waiting_;
   bool placed_ = false;
+  bool firstArrived_ = false;  // the first box of the tab order came back in this event
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole
   std::unique_ptr<WindowSpeech> speech_;

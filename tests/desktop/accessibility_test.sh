@@ -108,7 +108,8 @@ has 'push button' 'Nahrani|Igraj se|Kupanje|Krevet|Lecenje|Disciplina'
 sleep 6
 grep 'progress bar' "$WORK/events.log" && fail "a hidden bar spoke"
 
-# Open, they are named by their needs and speak only when their whole percent changes.
+# Open, they are named by their needs, and keep quiet while no need crosses a level that matters
+# (each is at half).
 atspi press Status
 # The panel slides open, "Status" riding down with the window's lower edge.
 panel_open() {
@@ -123,11 +124,8 @@ objects 'progress bar' 'Nahranjen:' | awk -F'\t' '{ exit !($6 == int($6) && $6 >
 bar_values() {
   grep -P '^[\d.]+\t[^\t]*accessible-value\tprogress bar\t' "$WORK/events.log"
 }
-within 12 bar_values > /dev/null || fail "no bar spoke in the open panel"
-values=$(bar_values)
-echo "$values" | awk -F'\t' '$6 != int($6) || last[$4] == $6 { print; bad = 1 }
-                             { last[$4] = $6 } END { exit bad }' ||
-  fail "a bar spoke without a whole percent's change: $values"
+sleep 6
+bar_values && fail "a bar in the open panel spoke of a change that does not matter"
 
 # In English the bars, the habitats and the news follow the language.
 atspi press English 'menu item'
@@ -212,7 +210,7 @@ listen
 mark
 game_start
 window_of "$game_pid" > /dev/null
-expect_news '^Paznja: ljubimcu nesto treba\. Ljubimac je premrsav ili predebeo za svoje godine\.$'
+expect_news '^Paznja: ljubimcu nesto treba, nisko je: Nahranjen, Higijena, Zdravlje\. Ljubimac je premrsav za svoje godine\.$'
 expect_news '^Ljubimac je bolestan\.$'
 alert_activated() {
   heard_since_mark | grep -qP '^[\d.]+\twindow:activate\talert\t'

@@ -8,6 +8,10 @@
                                   notification named by the labels it holds; the
                                   first line, "listening", comes once it hears, also before
                                   the game has started
+    atspi.py overhear FILE        appends every event of the game to FILE, one a line, until killed,
+                                  with all it carries and what its source answers when asked:
+                                  TYPE ROLE NAME DETAIL1 DETAIL2 DATA TEXT DESCRIPTION; the
+                                  first line, "listening", comes once it hears
     atspi.py press NAME [ROLE]    the action "Press" of the showing object of that name
     atspi.py focus NAME [ROLE]    gives the keyboard focus to the object of that name
     atspi.py wait NAME [ROLE]     waits up to 20 s for a showing object of that name
@@ -134,6 +138,26 @@ def listen(path):
     pyatspi.Registry.start()
 
 
+def overhear(path):
+    out = open(path, "a", buffering=1)
+
+    def record(event):
+        source = event.source
+        try:
+            if source.getApplication().name != APP:
+                return
+            line = [event.type, source.getRoleName(), clean(source.name), str(event.detail1),
+                    str(event.detail2), clean(str(event.any_data)), text(source),
+                    clean(source.description)]
+        except Exception:  # an object gone before it could be read
+            return
+        out.write("\t".join(line) + "\n")
+
+    pyatspi.Registry.registerEventListener(record, "object", "window", "focus", "document")
+    out.write("listening\n")
+    pyatspi.Registry.start()
+
+
 def act(name, role, what):
     for _ in range(100):
         obj = find(name, role)
@@ -168,6 +192,8 @@ def main(args):
         tree()
     elif command == "listen":
         listen(rest[0])
+    elif command == "overhear":
+        overhear(rest[0])
     elif command in ("press", "focus"):
         act(rest[0], role, command)
     elif command == "wait":

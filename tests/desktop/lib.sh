@@ -37,10 +37,10 @@ fail() {
   exit 1
 }
 
-# Starts the X server (Xvfb picks a free display and writes its number to the descriptor) and
-# the window manager, and waits until the manager has taken the screen. With many virtual
-# desktops starting side by side, openbox now and then cannot open the display it is given; the
-# pair is then started afresh.
+# Starts the X server (Xvfb picks a free display and writes its number to the descriptor; its
+# process is xvfb_pid) and the window manager, and waits until the manager has taken the screen.
+# With many virtual desktops starting side by side, openbox now and then cannot open the display
+# it is given; the pair is then started afresh.
 desktop_start() {
   local attempt
   for attempt in 1 2 3; do
@@ -55,6 +55,7 @@ _desktop_try() {
   exec 3<> <(:)
   Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp >> "$WORK/xvfb.log" 2>&1 &
   xvfb=$!
+  xvfb_pid=$xvfb
   _pids="$xvfb $_pids"
   read -r -t 10 display <&3 || fail "Xvfb did not start"
   exec 3<&-
@@ -279,4 +280,43 @@ wait_gone() {
     sleep 0.2
   done
   fail "${2:-the window} did not close"
+}
+
+# --- The Orca screen reader beside the game, for tests of what a blind player hears. After
+# accessibility_start, with HOME in the test's folder.
+
+# What Orca has said so far, one utterance a line.
+spoken() {
+  sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'{.*/\1/p" "$WORK/orca.log" 2> /dev/null
+}
+# How many of Orca's utterances so far match the extended regular expression.
+count_said() {
+  spoken | grep -cE "$1" || true
+}
+# Whether Orca has said something that matches, at least COUNT times.
+said() {
+  [ "$(count_said "$1")" -ge "${2:-1}" ]
+}
+expect_said() {
+  within 15 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
+}
+
+orca_start() {
+  command -v orca > /dev/null || fail "orca is not installed (scripts/install-deps.sh test)"
+  # What Orca says is read from its debug log, which it writes whether or not it can speak: it is
+  # started without a speech server (speech-dispatcher needs a sound card and a synthesizer, and
+  # without them it keeps Orca waiting), through the customizations file Orca runs at start. The
+  # log is written line by line, so that an utterance can be read as soon as it is said.
+  mkdir -p "$WORK/orca-prefs"
+  cat > "$WORK/orca-prefs/orca-customizations.py" << 'EOF'
+import orca.debug
+import orca.speech
+orca.speech._initSpeechServer = lambda module, info: None
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+  /usr/bin/python3 "$(command -v orca)" --replace --user-prefs "$WORK/orca-prefs" \
+    --debug-file "$WORK/orca.log" > "$WORK/orca.out" 2>&1 &
+  _pids="$! $_pids"
+  expect_said '^Screen reader on\.$'
 }

@@ -6,42 +6,10 @@
 . "$(dirname "$0")/lib.sh"
 own_session_bus
 
-# What Orca has said so far, one utterance a line.
-spoken() {
-  sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'{.*/\1/p" "$WORK/orca.log" 2> /dev/null
-}
-# How many of Orca's utterances so far match the extended regular expression.
-count_said() {
-  spoken | grep -cE "$1" || true
-}
-# Whether Orca has said something that matches, at least COUNT times.
-said() {
-  [ "$(count_said "$1")" -ge "${2:-1}" ]
-}
-expect_said() {
-  within 15 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
-}
-
 desktop_start
 accessibility_start
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local"
-command -v orca > /dev/null || fail "orca is not installed (scripts/install-deps.sh test)"
-# What Orca says is read from its debug log, which it writes whether or not it can speak: it is
-# started without a speech server (speech-dispatcher needs a sound card and a synthesizer, and
-# without them it keeps Orca waiting), through the customizations file Orca runs at start. The log
-# is written line by line, so that an utterance can be read as soon as it is said.
-mkdir -p "$WORK/orca-prefs"
-cat > "$WORK/orca-prefs/orca-customizations.py" << 'EOF'
-import orca.debug
-import orca.speech
-orca.speech._initSpeechServer = lambda module, info: None
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-EOF
-/usr/bin/python3 "$(command -v orca)" --replace --user-prefs "$WORK/orca-prefs" \
-  --debug-file "$WORK/orca.log" > "$WORK/orca.out" 2>&1 &
-_pids="$! $_pids"
-expect_said '^Screen reader on\.$'
+orca_start
 
 # Rex, named with a password, is unhappy and dirty: the dirt makes it ill within seconds, and it
 # leaves home when its happiness runs out, about nine seconds after the start.

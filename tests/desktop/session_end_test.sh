@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The end of a session is a normal close: SIGTERM (a logout, a shutdown), SIGHUP (a closed
-# terminal) and SIGINT (Ctrl+C) each save the play since the start, which the next start loads.
+# terminal), SIGINT (Ctrl+C) and SIGQUIT (the terminal's quit key) each save the play since the start, which the next start loads.
 . "$(dirname "$0")/lib.sh"
 desktop_start
 
-for signal in TERM HUP INT; do
+for signal in TERM HUP INT QUIT; do
   rm -f Zvrkotin && : > Zvrkotin
   game_start
   window=$(window_of "$game_pid")

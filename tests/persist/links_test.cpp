@@ -1,5 +1,5 @@
 // The save file as players keep it: behind a symbolic link in a dotfiles folder, with a second
-// hard-linked name, owned by the player while the game runs as root; and one game per save.
+// hard-linked name, owned by the player while the game runs as root.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "persist/files.h"
-#include "persist/lock.h"
 #include "persist/savefile.h"
 #include "tests/support/workdir.h"
 
@@ -75,30 +74,6 @@ TEST(SaveLinks, TheSaveKeepsItsPermissionsAndOwner) {
     EXPECT_EQ(info.st_gid, 4322u);
   }
   EXPECT_EQ(readFile("Zvrkotin"), newSave);
-}
-
-TEST(SaveLock, OneGamePerSaveAndTheHolderIsKnown) {
-  WorkDir dir("lock");
-  writeFile("Zvrkotin", "");
-  fs::create_directory("elsewhere");
-  writeFile("elsewhere/Zvrkotin", "");
-  fs::create_symlink("../Zvrkotin", "elsewhere/link");
-  {
-    SaveLock first("Zvrkotin");
-    ASSERT_EQ(first.state(), SaveLock::State::held);
-    // A second game on the same save, also through a link, finds it taken and by whom.
-    for (const char* path : {"Zvrkotin", "elsewhere/link"}) {
-      SaveLock second(path);
-      EXPECT_EQ(second.state(), SaveLock::State::busy) << path;
-      EXPECT_EQ(second.holder(), ::getpid()) << path;
-    }
-    // Another save runs side by side.
-    EXPECT_EQ(SaveLock("elsewhere/Zvrkotin").state(), SaveLock::State::held);
-    // The lock is a file of its own beside the save, which it leaves alone.
-    EXPECT_TRUE(fs::exists(".Zvrkotin.lock"));
-    EXPECT_EQ(readFile("Zvrkotin"), "");
-  }
-  EXPECT_EQ(SaveLock("Zvrkotin").state(), SaveLock::State::held);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "persist/password.h"
+#include "tests/support/script.h"
 #include "tests/support/workdir.h"
-#include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
@@ -17,16 +17,15 @@ using test::writeFile;
 
 const std::string secret = " Tajna Lozinka ";
 
+// What a run printed on either stream: neither may show the password.
 struct Outcome {
   int status;
   std::string output;
 };
 
 Outcome play(const std::string& script) {
-  std::ostringstream out, err;
-  std::istringstream in(script);
-  int status = ScriptDriver(out, err).run(in);
-  return {status, out.str() + err.str()};
+  const test::ScriptRun run = test::runScript(script);
+  return {run.status, run.output + run.errors};
 }
 
 TEST(PasswordSecrecy, ACommittedPasswordLeavesTheBoxAndIsStoredOnlyAsItsHash) {

@@ -2,12 +2,10 @@
 // its own save. Cases here were found by fuzzing the reader (fuzz/).
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "persist/savefile.h"
 #include "runtime/error.h"
+#include "tests/support/script.h"
 #include "tests/support/workdir.h"
-#include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
@@ -22,14 +20,6 @@ std::string withLine(int number, const std::string& text) {
   std::size_t begin = 0;
   for (int i = 1; i < number; ++i) begin = block.find("\r\n", begin) + 2;
   return block.replace(begin, block.find("\r\n", begin) - begin, text);
-}
-
-int runScript(const std::string& text, std::string& output) {
-  std::ostringstream out, err;
-  std::istringstream script(text);
-  int status = ScriptDriver(out, err).run(script);
-  output = out.str();
-  return status;
 }
 
 // A bar or a height past single precision would be held as infinite and saved as a text that no
@@ -66,11 +56,12 @@ TEST(SaveReader, LargeButHoldableNumbersSurviveTheNextSave) {
     SCOPED_TRACE(text);
     WorkDir dir("reader");
     writeFile("Zvrkotin", withLine(2, text));
-    std::string output;
-    ASSERT_EQ(runScript("start\nclose pet\n", output), 0) << output;
+    const test::ScriptRun closed = test::runScript("start\nclose pet\n");
+    ASSERT_EQ(closed.status, 0) << closed.output;
     std::string saved = readFile("Zvrkotin");
     EXPECT_NO_THROW(SaveFile::parse(saved)) << saved;
-    ASSERT_EQ(runScript("start\n", output), 0) << output;
+    const test::ScriptRun started = test::runScript("start\n");
+    ASSERT_EQ(started.status, 0) << started.output;
   }
 }
 
@@ -79,10 +70,10 @@ TEST(SaveReader, AFileTooLargeToBeASaveIsRefusedAndLeftAsItIs) {
   std::string huge;
   while (huge.size() <= 16u << 20) huge += saveBlock(2000);
   writeFile("Zvrkotin", huge);
-  std::string output;
-  EXPECT_EQ(runScript("start\nshown pet\n", output), 1);
-  EXPECT_EQ(output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
-                        "\" is too large to be a save file.\n");
+  const test::ScriptRun run = test::runScript("start\nshown pet\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
+                            "\" is too large to be a save file.\n");
   EXPECT_EQ(readFile("Zvrkotin").size(), huge.size());
 }
 

@@ -4,12 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sstream>
 
 #include "persist/files.h"
 #include "runtime/error.h"
+#include "tests/support/script.h"
 #include "tests/support/workdir.h"
-#include "tools/script/driver.h"
 
 namespace zvrkotin {
 namespace {
@@ -139,15 +138,15 @@ TEST(SaveFaults, ClosingThePetOnAFullDiskIsReportedAndKeepsTheOldSave) {
     writeFile("Zvrkotin", oldSave);
     FaultyDisk disk(step, 1, ENOSPC);
     setFileOps(&disk);
-    std::ostringstream out, err;
-    std::istringstream script("start\nset pet.glad.Width 100\nclose pet\nshown pet\n");
-    EXPECT_EQ(ScriptDriver(out, err).run(script), 1);
-    EXPECT_EQ(out.str(), "error: Could not save the pet to \"" +
-                             (dir.path() / "Zvrkotin").string() + "\" (" +
-                             (step == Step::write  ? "writing"
-                              : step == Step::sync ? "flushing to disk"
-                                                   : "replacing the old save") +
-                             ": No space left on device). The previous save is kept.\n");
+    const test::ScriptRun run =
+        test::runScript("start\nset pet.glad.Width 100\nclose pet\nshown pet\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "error: Could not save the pet to \"" +
+                              (dir.path() / "Zvrkotin").string() + "\" (" +
+                              (step == Step::write  ? "writing"
+                               : step == Step::sync ? "flushing to disk"
+                                                    : "replacing the old save") +
+                              ": No space left on device). The previous save is kept.\n");
     EXPECT_EQ(readFile("Zvrkotin"), oldSave);
     EXPECT_EQ(dir.files(), std::vector<std::string>{"Zvrkotin"});
   }

@@ -337,9 +337,10 @@ TEST_F(PetView, TheStatesThatMatterAreToldOnceAsTheyBeginInTheCurrentLanguage) {
     pet().warn.setVisible(true);
     pet().warn.setVisible(false);
   });
-  // Two in one event are told together.
+  // Two in one event are told together; the weight warning says which side the weight is on.
   change([&] {
     pet().zdravlje.setWidth(499);
+    pet().tezina.setCaption("0.4");
     pet().warn.setVisible(true);
   });
   change([&] {
@@ -347,10 +348,9 @@ TEST_F(PetView, TheStatesThatMatterAreToldOnceAsTheyBeginInTheCurrentLanguage) {
     pet().jezik_Click();
   });
   change([&] { pet().problem.setVisible(true); });
-  EXPECT_EQ(heard.news,
-            QStringList({"Paznja: ljubimcu nesto treba.",
-                         "Ljubimac je premrsav ili predebeo za svoje godine. Ljubimac je bolestan.",
-                         "Attention: the pet needs something."}));
+  EXPECT_EQ(heard.news, QStringList({"Paznja: ljubimcu nesto treba.",
+                                     "Ljubimac je premrsav za svoje godine. Ljubimac je bolestan.",
+                                     "Attention: the pet needs something, low: Health."}));
 }
 
 TEST_F(PetView, TheNamingCountdownIsToldAtThirtyTwentyTenAndFive) {
@@ -359,7 +359,8 @@ TEST_F(PetView, TheNamingCountdownIsToldAtThirtyTwentyTenAndFive) {
   ASSERT_FALSE(pet().ime1.visible());  // the countdown ended in the naming
   EXPECT_EQ(heard.news,
             QStringList({"Jos 30 sekundi za ime i sifru.", "Jos 20 sekundi za ime i sifru.",
-                         "Jos 10 sekundi za ime i sifru.", "Jos 5 sekundi za ime i sifru."}));
+                         "Jos 10 sekundi za ime i sifru.", "Jos 5 sekundi za ime i sifru.",
+                         "Ime mu je Zvrkotin by Vedun."}));
 }
 
 TEST_F(PetView, AWrongPasswordIsToldAtEveryTry) {
@@ -396,3 +397,152 @@ TEST_F(PetView, ADeathWhileTheNoticeIsOpenIsTold) {
 }
 
 }  // namespace
+
+namespace voice {
+
+// Each action of the player is told as it starts and, if it lasts, as it ends, once each; an
+// event that changes nothing tells nothing.
+TEST_F(PetView, EachActionIsToldAsItStartsAndAsItEndsOnce) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.ime2_Click(); });
+  struct Case {
+    const char* action;
+    std::function<void()> start;
+    std::function<void()> end;  // null for an action without a scene
+    QStringList told;
+  };
+  const Case cases[] = {
+      {"feeding", [&] { p.Command1_Click(); }, [&] { p.thas_Timer(); }, {"Jede.", "Nahranjen je."}},
+      {"bath", [&] { p.Command6_Click(); }, [&] { p.bath_Timer(); }, {"Kupa se.", "Okupan je."}},
+      {"treatment",
+       [&] { p.Command3_Click(); },
+       [&] { p.tbol_Timer(); },
+       {"Na lecenju.", "Izlecen je."}},
+      {"bed",
+       [&] { p.Command7_Click(); },
+       [&] { p.tsleep_Timer(); },
+       {"Zaspao je.", "Probudio se."}},
+      {"discipline", [&] { window().click(p.Command5); }, nullptr, {"Disciplinovan je."}},
+      {"stroking", [&] { window().click(p.Image1); }, nullptr, {"Pomazen je."}},
+  };
+  for (const Case& c : cases) {
+    Heard heard;
+    change(c.start);
+    change([] {});
+    if (c.end) change(c.end);
+    change([] {});
+    EXPECT_EQ(heard.news, c.told) << c.action;
+  }
+}
+
+// The naming tells the name given, and a newborn's birth in bed wakes it without a "woke up".
+TEST_F(PetView, TheNamingIsToldWithTheNameAndABirthWakesWithoutNews) {
+  zvrkotin::pet& p = pet();
+  Heard heard;
+  change([&] {
+    p.ime1.setText("Zeka");
+    p.ime2_Click();
+  });
+  change([&] { p.Command7_Click(); });
+  change([&] { p.newborn(); });
+  EXPECT_EQ(heard.news, QStringList({"Ime mu je Zeka.", "Zaspao je."}));
+}
+
+// A birthday tells the new age; the weight warning tells which side the weight is on.
+TEST_F(PetView, ABirthdayTellsTheAgeAndTheWeightWarningItsSide) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.ime2_Click(); });
+  Heard heard;
+  change([&] {
+    p.godine.setCaption("1.95");
+    p.starost_Timer();
+  });
+  change([&] {
+    p.tezina.setCaption("40");
+    p.tproblem_Timer();
+  });
+  EXPECT_EQ(heard.news.join('|').toStdString(),
+            "Rodjendan! Sada ima 2 god.|Ljubimac je predebeo za svoje godine.");
+}
+
+// In the open panel a bar is heard, by its need, only as it falls below the attention sign's
+// level or the one where the need ends the pet; not in between, and not as it is filled again.
+TEST_F(PetView, ABarIsToldOnlyAsItFallsBelowALevelThatMatters) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.glad.setWidth(600); });  // the panel is closed: nothing is heard
+  change([&] { p.setHeight(zvrkotin::pet::tallHeight); });
+  Heard heard;
+  struct Step {
+    float width;
+    const char* told;  // null for nothing
+  };
+  const Step steps[] = {{1000, nullptr},         {800, nullptr},         {699, "Nahranjen: 30%."},
+                        {650, nullptr},          {99, "Nahranjen: 4%."}, {2295, nullptr},
+                        {699, "Nahranjen: 30%."}};
+  QStringList expected;
+  for (const Step& step : steps) {
+    change([&] { p.glad.setWidth(step.width); });
+    if (step.told) expected << step.told;
+  }
+  EXPECT_EQ(heard.news, expected);
+}
+
+// F1 tells the pet's state in one line, in the language of the moment.
+TEST_F(PetView, F1TellsThePetsStateInOneLine) {
+  zvrkotin::pet& p = pet();
+  change([&] {
+    p.ime1.setText("Zeka");
+    p.ime2_Click();
+    p.godine.setCaption("3");
+    p.tezina.setCaption("8");
+    p.glad.setWidth(1147.5f);
+    p.sreca.setWidth(459);
+    p.higijena.setWidth(229.5f);
+    p.zdravlje.setWidth(459);
+    p.disciplina.setWidth(0);
+  });
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  Heard heard;
+  QTest::keyClick(&window(), Qt::Key_F1);
+  change([&] { p.jezik_Click(); });
+  QTest::keyClick(&window(), Qt::Key_F1);
+  EXPECT_EQ(heard.news, QStringList({"Zeka, 3 god., 8 kg. Nahranjen 50%, Srecan 20%, Higijena 10%, "
+                                     "Zdravlje 20%, Disciplina 0%. Bolestan. Budan.",
+                                     "Zeka, 3 years, 8 kg. Hunger 50%, Happiness 20%, Hygiene 10%, "
+                                     "Health 20%, Discipline 0%. Ill. Awake."}));
+}
+
+// The naming entry of a newborn takes the focus, with its text selected for typing over.
+TEST_F(PetView, ANewbornsNameBoxTakesTheFocusWithItsTextSelected) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.ime2_Click(); });
+  widget(p.Command1)->setFocus();
+  change([&] {
+    p.newborn();
+    p.ime1.setText("Mali");
+  });
+  auto* box = widget<QLineEdit>(p.ime1);
+  EXPECT_EQ(window().focusWidget(), box);
+  EXPECT_EQ(box->selectedText(), "Mali");
+}
+
+// Escape closes a window other than the pet's, through its own close; the pet's stays.
+TEST_F(PetView, EscapeClosesTheOtherWindowsButNotThePets) {
+  zvrkotin::pet& p = pet();
+  change([&] { p.use_Click(); });
+  FormWindow* help = view_->window(game_.pomoc());
+  ASSERT_NE(help, nullptr);
+  help->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(help, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(game_.pomoc().visible());
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QTest::keyClick(&window(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(p.visible());
+}
+
+}  // namespace voice

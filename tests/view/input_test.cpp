@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -71,6 +73,35 @@ TEST_F(PetView, EnterInATextBoxClicksTheDefaultButton) {
   change([&] { pet().setCaption("Other"); });
   QTest::keyClick(window().client(), Qt::Key_Return);
   EXPECT_EQ(pet().caption(), "Other");
+}
+
+// What the player pastes into a box of the naming entry (Ctrl+V): the box shows what the pet keeps
+// of it, one line without control characters, up to 255 characters.
+TEST_F(PetView, APasteIntoTheNamingEntryKeepsOneLineOfPrintableCharacters) {
+  struct Case {
+    const char* what;
+    QString pasted;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"a line copied with its line break", "Rex\r\nTrue\r\n", "Rex"},
+      {"several lines", "Rex\nsecond", "Rex"},
+      {"control characters",
+       QString::fromUtf8("A\tB\x7f"
+                         "C\u202eD\u2066E"),
+       "ABCDE"},
+      {"300 two-byte characters", QString(300, QChar(0x10d)), QString(255, QChar(0x10d))},
+  };
+  for (forms::TextBox* box : {&pet().ime1, &pet().passwd}) {
+    auto* edit = widget<QLineEdit>(*box);
+    for (const Case& c : cases) {
+      QGuiApplication::clipboard()->setText(c.pasted);
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(box->text(), c.kept.toStdString()) << box->name() << ": " << c.what;
+      EXPECT_EQ(edit->text(), c.kept) << box->name() << ": " << c.what;
+    }
+  }
 }
 
 TEST_F(PetView, ThePasswordIsMasked) {

@@ -59,12 +59,31 @@ class Painting : public PetView {
   }
   void SetUp() override {
     PetView::SetUp();
+    blink_ = QApplication::cursorFlashTime();
     window().show();
-    // The pet stands under the password box and the OK button of the naming entry.
-    change([&] { pet().Image1.setLeft(1800); });
+    // Nothing changes on screen but what a test changes. The game's timers run on the real clock:
+    // a tick (the pet's step every 70 ms) falling due within the pass of the event loop that a
+    // test waits for would change the window after that pass has painted, and the screen would
+    // lag the model by that tick. Once the window is active and the name box has the focus (which
+    // sets its caret blinking), the caret rests, shown, as after ten seconds without a key, so
+    // that its blink cannot either.
+    change([&] {
+      for (forms::Control* control : pet().controls()) {
+        if (control->kind() == forms::Kind::timer) control->setEnabled(false);
+      }
+      // The pet stands under the password box and the OK button of the naming entry.
+      pet().Image1.setLeft(1800);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QApplication::setCursorFlashTime(0);
+  }
+  void TearDown() override {
+    QApplication::setCursorFlashTime(blink_);
+    PetView::TearDown();
   }
   Cached<QLineEdit>* box() { return dynamic_cast<Cached<QLineEdit>*>(widget(pet().passwd)); }
   Cached<QPushButton>* ok() { return dynamic_cast<Cached<QPushButton>*>(widget(pet().ime2)); }
+  int blink_ = 0;  // the desktop's blink of the caret
 };
 
 TEST_F(Painting, TheNamingEntryLooksTheSameFromItsPictureAsDrawnAfresh) {
@@ -99,6 +118,9 @@ TEST_F(Painting, TheControlsOwnChangesAreDrawnDespiteTheirPictures) {
       {"disabling", [&] { change([&] { pet().ime2.setEnabled(false); }); }},
   };
   for (const Case& c : cases) {
+    // Typing and the focus set the caret blinking, and each blink has a control draw itself
+    // afresh: resting, it lets the pictures be taken however long the passes of the loop take.
+    QApplication::setCursorFlashTime(0);
     const QImage before = settle(window().client());
     ASSERT_EQ(box()->pictured() && ok()->pictured(), wholeScale()) << c.what;
     c.act();
@@ -112,11 +134,10 @@ TEST_F(Painting, TheControlsOwnChangesAreDrawnDespiteTheirPictures) {
 }
 
 TEST_F(Painting, TypingSetsTheRestingCaretBlinking) {
-  const int blink = QApplication::cursorFlashTime();
-  ASSERT_GT(blink, 0);
-  QApplication::setCursorFlashTime(0);  // as after ten seconds without a key
+  ASSERT_GT(blink_, 0);
+  ASSERT_EQ(QApplication::cursorFlashTime(), 0);  // as after ten seconds without a key
   QTest::keyClick(box(), Qt::Key_End);
-  EXPECT_EQ(QApplication::cursorFlashTime(), blink);
+  EXPECT_EQ(QApplication::cursorFlashTime(), blink_);
 }
 
 TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
@@ -134,14 +155,7 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
 // hidden widget would, though Qt is not asked to hide it.
 TEST_F(Painting, HiddenSceneryLooksAndClicksAsIfItWereGone) {
   QWidget* grass = widget(pet().grass);
-  // Nothing else changes meanwhile: the pet stands still and the name box's caret rests, shown.
-  settle(window().client());
-  const int blink = QApplication::cursorFlashTime();
-  QApplication::setCursorFlashTime(0);
   change([&] {
-    for (forms::Control* control : pet().controls()) {
-      if (control->kind() == forms::Kind::timer) control->setEnabled(false);
-    }
     pet().grass.setVisible(true);
     pet().grass2.setVisible(false);
   });
@@ -168,7 +182,6 @@ TEST_F(Painting, HiddenSceneryLooksAndClicksAsIfItWereGone) {
     EXPECT_EQ(unlike(settle(window().client()), before), 0) << turn;
     EXPECT_EQ(window().client()->childAt(middle), grass) << turn;
   }
-  QApplication::setCursorFlashTime(blink);
 }
 
 TEST_F(Painting, AWindowThatCannotBeSeenDrawsNothingAndCatchesUpWhenShown) {
