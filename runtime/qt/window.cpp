@@ -230,22 +230,7 @@ void FormWindow::restack() {
 
 void FormWindow::applyGeometry() {
   const QSize size = windowSize(*form_);
-  const bool fixed = form_->design().border == Border::fixedSingle;
-  if (placed_ && isVisible()) {
-    // Qt sends a shown window's place with every new size, and takes that place from what it last
-    // heard of the window: just after the window manager framed it, that can still be the frame's
-    // corner, while the frame's size is already known, and the window would then move by the
-    // frame's width and title bar. So the size goes out with the place the game keeps (the frame's
-    // corner) turned into the client's through the very frame Qt will reckon with.
-    const QPoint client = QPoint(pixels(form_->left()), pixels(form_->top())) +
-                          (geometry().topLeft() - frameGeometry().topLeft());
-    if (fixed) {
-      setMinimumSize(0, 0);
-      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    if (size != this->size() || client != geometry().topLeft()) setGeometry(QRect(client, size));
-    if (fixed) setFixedSize(size);
-  } else if (fixed) {
+  if (form_->design().border == Border::fixedSingle) {
     setFixedSize(size);
   } else {
     resize(size);

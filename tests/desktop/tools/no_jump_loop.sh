@@ -3,7 +3,7 @@
 # Status click, soon after the start, makes it taller and moves it nowhere. Whether the window
 # manager's frame was known to the game before that click or not depends on timing, so the start
 # is repeated; the unlucky timing came about once in a dozen starts.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../lib.sh"
 desktop_start
 
 framed() {
