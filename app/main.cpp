@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -7,11 +6,14 @@
 #include <iostream>
 #include <optional>
 
+#include "app/aimsound.h"
 #include "app/attention.h"
 #include "app/cmdline.h"
+#include "app/diary.h"
 #include "app/display.h"
 #include "app/failuredialog.h"
 #include "app/instance.h"
+#include "app/journal.h"
 #include "app/lastsave.h"
 #include "app/platform.h"
 #include "app/session.h"
@@ -59,19 +61,24 @@ int main(int argc, char* argv[]) {
 
   zvrkotin::Game game;
   forms::qt::View view(game);
-  game.onError = [&game](const std::string& message) {
-    QString text = QString::fromStdString(message);
+  // The error reads in the language of the game; before the pet's window is up (a save that
+  // cannot be read), in the language the player chose last.
+  bool started = false;
+  game.onError = [&game, &started](const std::string&) {
+    const forms::Language language =
+        started ? game.language() : zvrkotin::app::rememberedLanguage();
+    QString text = QString::fromStdString(game.error(language));
     if (game.errorLeftStateWhole()) {
-      const bool english = game.language() == forms::Language::english;
+      const bool english = language == forms::Language::english;
       try {
         game.saveAfterHarmlessError();
         text += english ? QStringLiteral("\n\nThe pet was saved as a close would have saved it.")
                         : QStringLiteral("\n\nLjubimac je sacuvan kao pri zatvaranju.");
       } catch (const forms::RuntimeError& e) {
-        text += QStringLiteral("\n\n") + QString::fromStdString(e.what());
+        text += QStringLiteral("\n\n") + QString::fromStdString(e.in(language));
       }
     }
-    QMessageBox::critical(nullptr, "Zvrkotin", text);
+    zvrkotin::app::showFailure(text);
     QCoreApplication::exit(1);
   };
   zvrkotin::Session session(game, view);
@@ -93,10 +100,17 @@ int main(int argc, char* argv[]) {
   };
   session.onSaved = followSave;
   zvrkotin::app::SaveBeforeExit lostDisplay([&session] { session.saveAsClose(); });
+  zvrkotin::JournalRecorder journal(game, view);
+  zvrkotin::app::AimSound aimSound(game, view);
   game.start();
   // A failure while loading (an unreadable save file) ends the program before the event loop.
   if (game.ended()) return game.error().empty() ? 0 : 1;
   zvrkotin::app::followRememberedLanguage(game);
+  journal.started();
+  zvrkotin::offerDiary(game, view, zvrkotin::JournalRecorder::fileName);
+  started = true;
+  // A save that cannot be written is said now, not after the whole session.
+  session.warnIfSaveWouldFail();
   zvrkotin::app::askForAttention(view, game);
   view.clock().rearm();
   return app.exec();

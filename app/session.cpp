@@ -7,7 +7,9 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/failuredialog.h"
 #include "game/game.h"
+#include "persist/files.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/window.h"
 
@@ -59,7 +61,12 @@ void Session::signalled(int signal) {
 
 void Session::closeMainWindow() {
   if (game_.ended()) return;
-  if (forms::Form* main = game_.form("pet", false)) view_.dispatch([main] { main->unload(); });
+  if (forms::Form* main = game_.form("pet", false)) {
+    view_.dispatch([this, main] {
+      view_.heard("close pet");
+      main->unload();
+    });
+  }
 }
 
 bool Session::bringToFront() {
@@ -119,6 +126,25 @@ void Session::sessionSaves(QSessionManager& manager) {
   }
 }
 
+void Session::warnIfSaveWouldFail() {
+  const std::optional<forms::RuntimeError> problem = whySaveWouldFail(SaveFile::fileName);
+  if (!problem || game_.ended()) return;
+  std::cerr << "zvrkotin: " << problem->what() << "\n";
+  const bool english = inEnglish(game_);
+  forms::Form* main = game_.form("pet", false);
+  if (!warning_) {
+    warning_ = new QMessageBox(main ? view_.window(*main) : nullptr);
+    warning_->setAttribute(Qt::WA_DeleteOnClose);
+    warning_->setIcon(QMessageBox::Warning);
+    app::dressAsGame(*warning_);
+  }
+  warning_->setText(english ? QStringLiteral("The pet cannot be saved where it is.")
+                            : QStringLiteral("Ljubimac ne moze da se sacuva tamo gde je."));
+  warning_->setInformativeText(QString::fromStdString(
+      problem->in(english ? forms::Language::english : forms::Language::serbian)));
+  warning_->open();
+}
+
 void Session::saveFailed(const QString& message) {
   const bool english = inEnglish(game_);
   if (!failure_) {
@@ -126,7 +152,7 @@ void Session::saveFailed(const QString& message) {
     failure_ = new QMessageBox(main ? view_.window(*main) : nullptr);
     failure_->setAttribute(Qt::WA_DeleteOnClose);
     failure_->setIcon(QMessageBox::Warning);
-    failure_->setWindowTitle(QStringLiteral("Zvrkotin"));
+    app::dressAsGame(*failure_);
     QPushButton* retry = failure_->addButton(
         english ? QStringLiteral("&Try again") : QStringLiteral("&Pokusaj ponovo"),
         QMessageBox::AcceptRole);

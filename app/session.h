@@ -33,6 +33,10 @@ class Session : public QObject {
   bool bringToFront();
   // What a close at this instant would save, for an end without a close (a lost display).
   void saveAsClose();
+  // At the start: a save that could not be written (a read-only folder whose file cannot be
+  // written either, a read-only file with several names) is told at once, in the game's
+  // language, while the play goes on.
+  void warnIfSaveWouldFail();
 
   // After each save that the checkpoint made.
   std::function<void()> onSaved;
@@ -50,7 +54,7 @@ class Session : public QObject {
   forms::qt::View& view_;
   SignalPipe signalPipe_;
   QTimer checkpoints_;
-  QPointer<QMessageBox> failure_;
+  QPointer<QMessageBox> failure_, warning_;
 };
 
 }  // namespace zvrkotin

@@ -5,6 +5,7 @@
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "runtime/sweep.h"
 
 namespace zvrkotin {
 
@@ -72,6 +73,8 @@ class basket : public forms::Form {
 
  private:
   void throwBall();
+  bool onTarget() const;
+  forms::SweepStep aimStep() const;
 };
 
 }  // namespace zvrkotin

@@ -104,6 +104,16 @@ void Game::openAbout() {
   about().show();
 }
 
+void Game::openDiary() {
+  if (onDiaryWanted) onDiaryWanted();
+}
+
+std::array<float, 5> Game::needs() {
+  const ::zvrkotin::pet& main = pet();
+  return {main.glad.width(), main.sreca.width(), main.higijena.width(), main.zdravlje.width(),
+          main.disciplina.width()};
+}
+
 void Game::showDeathNotice(const std::string& text) {
   ::zvrkotin::rip& notice = rip();
   notice.razlog.setCaption(text);
@@ -135,7 +145,7 @@ bool Game::save(const SaveFile::Block& block) {
     return true;
   } catch (const forms::RuntimeError& e) {
     if (!onSaveFailed) throw;
-    onSaveFailed(e.what());
+    onSaveFailed(e.in(language()));
     return false;
   }
 }

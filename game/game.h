@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ class Game : public World {
   void openHabitats() override;
   void openHelp() override;
   void openAbout() override;
+  // Told to onDiaryWanted, when it is set.
+  void openDiary() override;
+  std::function<void()> onDiaryWanted;
+  // The five needs as they stand, in the status panel's order: fed, happy, hygiene, health,
+  // discipline (full at 2295).
+  std::array<float, 5> needs();
   void showDeathNotice(const std::string& text) override;
   void closeMiniGame() override;
   // The habitat window says its caption in the new language; it is created hidden for this when
@@ -61,7 +68,8 @@ class Game : public World {
   std::function<void()> onAttentionWanted;
   // The save at the main window's close. A failure is a run-time error that ends the program,
   // unless onSaveFailed is set: the real program then keeps the window open and lets the player
-  // try again or quit without saving, and save() answers false.
+  // try again or quit without saving, and save() answers false; it is told the failure in the
+  // player's language.
   bool save(const SaveFile::Block& block) override;
   std::function<void(const std::string& message)> onSaveFailed;
 

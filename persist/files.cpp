@@ -12,7 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
 
+#include "persist/cause.h"
 #include "runtime/error.h"
 
 namespace zvrkotin {
@@ -102,74 +106,244 @@ bool isStaleTemp(const std::string& name, const std::string& mark) {
 
 }  // namespace
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// One step of a save, as the player reads it when it fails.
+struct Step {
+  const char* english;
+  const char* serbian;
+};
+constexpr Step creatingTemp{"creating a temporary file", "pravljenje privremene datoteke"};
+constexpr Step writing{"writing", "pisanje"};
+constexpr Step flushing{"flushing to disk", "upis na disk"};
+constexpr Step closing{"closing", "zatvaranje"};
+constexpr Step replacing{"replacing the old save", "zamena starog snimka"};
+constexpr Step openingInPlace{"opening the save to rewrite it in place",
+                              "otvaranje snimka da se prepise na svom mestu"};
+constexpr Step rewritingInPlace{"rewriting the save in place", "prepisivanje snimka na svom mestu"};
+
+// What a failed save leaves, found out after the failure so that it is always true.
+std::pair<std::string, std::string> whatIsLeft(const fs::path& target, bool damaged) {
+  if (damaged) {
+    return {"The save file was changed half-way and could not be put back: keep a copy of it.",
+            "Snimak je napola promenjen i nije mogao biti vracen: sacuvajte njegovu kopiju."};
+  }
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    return {"The previous save is kept.", "Prethodni snimak ostaje kakav je bio."};
+  }
+  const std::string folder = target.parent_path().string();
+  if (::stat(folder.c_str(), &info) != 0) {
+    return {"Its folder \"" + folder + "\" no longer exists, so there is no previous save either.",
+            "Njegova fascikla \"" + folder + "\" vise ne postoji, pa nema ni prethodnog snimka."};
+  }
+  return {"There is no previous save there either.", "Ni prethodnog snimka tamo nema."};
+}
+
+[[noreturn]] void saveFailed(const std::string& path, const fs::path& target, Step step, int error,
+                             bool damaged = false) {
+  const auto [english, serbian] = whatIsLeft(target, damaged);
+  const std::string shown = absolutePath(path);
+  throw forms::RuntimeError("Could not save the pet to \"" + shown + "\" (" + step.english + ": " +
+                                causeInEnglish(error) + "). " + english,
+                            "Ljubimac nije sacuvan u \"" + shown + "\" (" + step.serbian + ": " +
+                                causeInSerbian(error) + "). " + serbian);
+}
+
+// The permissions a new file takes: those the player's umask leaves of rw-rw-rw-. The umask is
+// read from the process's status, since setting it to read it would race with other threads.
+mode_t newFileMode() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (status) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+long writeAllAt(FileOps& ops, int fd, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    if (::lseek(fd, static_cast<off_t>(done), SEEK_SET) < 0) return errno;
+    long written = ops.write(fd, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    done += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+// The new text made as long as the old one with blank lines, which the reader passes over after
+// the last block: written over the old text, it reads as the new pet before the file is
+// shortened, so that no moment of the rewrite shows a mix of the two.
+std::string paddedTo(const std::string& content, std::size_t length) {
+  std::string padded = content;
+  if (padded.size() >= length) return padded;
+  const std::size_t missing = length - padded.size();
+  for (std::size_t i = 0; i + 2 <= missing; i += 2) padded += "\r\n";
+  if (missing % 2) padded += "\n";
+  return padded;
+}
+
+// Rewrites the file itself, for a save that a rename would split from its other names, or whose
+// folder takes no new file. Each write is the file's whole text, the old one's length or more,
+// so the file reads as the old pet before it and as the new one after; then it is cut to the new
+// length. A failure puts the old text back.
+void rewriteInPlace(const std::string& path, const fs::path& target, const std::string& content) {
+  FileOps& ops = fileOps();
+  const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) saveFailed(path, target, openingInPlace, errno);
+  std::string old;
+  char buffer[65536];
+  for (;;) {
+    long got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ops.close(fd);
+      saveFailed(path, target, openingInPlace, error);
+    }
+    if (got == 0) break;
+    old.append(buffer, static_cast<std::size_t>(got));
+  }
+  const std::string padded = paddedTo(content, old.size());
+  // A longer text takes its room on the disk first, without showing it, so that a full disk
+  // refuses it before the old text is touched. A file system that cannot reserve room finds out
+  // in the write, and the old text goes back.
+  if (padded.size() > old.size() &&
+      ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(padded.size())) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT)) {
+    const int error = errno;
+    ops.close(fd);
+    saveFailed(path, target, rewritingInPlace, error);
+  }
+  int error = static_cast<int>(writeAllAt(ops, fd, padded));
+  if (!error && ops.sync(fd) != 0) error = errno;
+  if (!error && padded.size() != content.size() &&
+      ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {
+    error = errno;
+  }
+  if (!error && ops.sync(fd) != 0) error = errno;
+  if (error) {
+    // The old text, put back over whatever part of the new one was written, is the old pet.
+    const bool restored = writeAllAt(ops, fd, paddedTo(old, padded.size())) == 0 &&
+                          ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ops.sync(fd) == 0;
+    ops.close(fd);
+    saveFailed(path, target, rewritingInPlace, error, !restored);
+  }
+  if (ops.close(fd) != 0) saveFailed(path, target, closing, errno);
+}
+
+bool writableFile(const fs::path& file) {
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
 void replaceFile(const std::string& path, const std::string& content) {
   FileOps& ops = fileOps();
-  auto fail = [&](const char* step, int error) {
-    throw forms::RuntimeError("Could not save the pet to \"" + absolutePath(path) + "\" (" + step +
-                              ": " + std::strerror(error) + "). The previous save is kept.");
-  };
-  auto writeAll = [&](int fd) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-      long written = ops.write(fd, content.data() + done, content.size() - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return written < 0 ? errno : ENOSPC;
-      done += static_cast<std::size_t>(written);
-    }
-    return 0;
-  };
-
-  const std::filesystem::path target = absolutePath(resolved(path));
+  const fs::path target = absolutePath(resolved(path));
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0;
+  const bool regular = existed && S_ISREG(old.st_mode);
 
   std::string temp = tempPrefix(target);
   int fd = ops.createTemp(temp);
-  if (fd < 0) fail("creating a temporary file", errno);
+  if (fd < 0) {
+    const int error = errno;
+    // A folder that takes no new file: a save that may be written is rewritten where it is.
+    if ((error == EACCES || error == EPERM || error == EROFS) && regular && writableFile(target)) {
+      rewriteInPlace(path, target, content);
+      return;
+    }
+    saveFailed(path, target, creatingTemp, error);
+  }
   // Keep the old file's permissions and owner; mkstemp makes the new one private and ours. Only
-  // a game run as root may hand a file back to its owner, and others need not.
-  ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644);
+  // a game run as root may hand a file back to its owner, and others need not. A new file takes
+  // the permissions the player's umask gives new files.
+  ::fchmod(fd, existed ? (old.st_mode & 07777) : newFileMode());
   if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
     [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
   }
 
-  auto abandon = [&](const char* step, int error) {
+  auto abandon = [&](Step step, int error) {
     ops.close(fd);
     ops.unlink(temp);
-    fail(step, error);
+    saveFailed(path, target, step, error);
   };
-  if (int error = writeAll(fd)) abandon("writing", error);
-  if (ops.sync(fd) != 0) abandon("flushing to disk", errno);
+  if (int error = static_cast<int>(writeAllAt(ops, fd, content))) abandon(writing, error);
+  if (ops.sync(fd) != 0) abandon(flushing, errno);
   if (ops.close(fd) != 0) {
     int error = errno;
     ops.unlink(temp);
-    fail("closing", error);
+    saveFailed(path, target, closing, error);
   }
 
-  if (existed && S_ISREG(old.st_mode) && old.st_nlink > 1) {
+  if (regular && old.st_nlink > 1) {
     // A rename would split the save from its other names, which would keep the old pet. The new
     // text is whole on the disk by now (a full disk has shown itself), so it goes into the file
-    // itself, a few hundred bytes in one write.
-    fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-      int error = errno;
+    // itself. The temporary file goes only then: a crash before leaves it, which the next save
+    // removes.
+    try {
+      rewriteInPlace(path, target, content);
+    } catch (const forms::RuntimeError&) {
       ops.unlink(temp);
-      fail("opening the linked save", error);
+      throw;
     }
-    int error = writeAll(fd);
-    if (!error && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) error = errno;
-    if (!error && ops.sync(fd) != 0) error = errno;
-    if (ops.close(fd) != 0 && !error) error = errno;
     ops.unlink(temp);
-    if (error) fail("rewriting the linked save", error);
   } else if (ops.rename(temp, target) != 0) {
     int error = errno;
     ops.unlink(temp);
-    fail("replacing the old save", error);
+    saveFailed(path, target, replacing, error);
   }
   // The rename is durable only once the directory is synced; the new file is in place either way.
   ops.syncDirectory(target.parent_path().string());
   removeStaleTemps(target);
+}
+
+std::optional<forms::RuntimeError> whySaveWouldFail(const std::string& path) {
+  const fs::path target = absolutePath(resolved(path));
+  const fs::path folder = target.parent_path();
+  struct stat info {};
+  const bool regular = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const bool folderTakesFiles = ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  const int folderError = errno;
+  const bool fileWritable = regular && writableFile(target);
+  const int fileError = errno;
+  if (regular && info.st_nlink > 1 ? fileWritable : folderTakesFiles || fileWritable) {
+    return std::nullopt;
+  }
+  const std::string shown = absolutePath(path);
+  std::string english, serbian;
+  if (regular && info.st_nlink > 1) {
+    english = "the file, which has several names and so is rewritten in place, is read-only (" +
+              causeInEnglish(fileError) + ")";
+    serbian = "datoteka, koja ima vise imena pa se prepisuje na svom mestu, je samo za citanje (" +
+              causeInSerbian(fileError) + ")";
+  } else if (regular) {
+    english = "neither its folder \"" + folder.string() + "\" nor the file can be written (" +
+              causeInEnglish(fileError) + ")";
+    serbian = "ni u njegovu fasciklu \"" + folder.string() +
+              "\" ni u datoteku ne moze da se pise (" + causeInSerbian(fileError) + ")";
+  } else {
+    english = "its folder \"" + folder.string() + "\" cannot be written (" +
+              causeInEnglish(folderError) + ")";
+    serbian = "u njegovu fasciklu \"" + folder.string() + "\" ne moze da se pise (" +
+              causeInSerbian(folderError) + ")";
+  }
+  return forms::RuntimeError(
+      "The pet cannot be saved to \"" + shown + "\": " + english +
+          ". You can play on, but unless that changes before you close the game, this session's "
+          "play will be lost.",
+      "Ljubimac ne moze da se sacuva u \"" + shown + "\": " + serbian +
+          ". Mozete da igrate, ali ako se to ne promeni pre zatvaranja igre, ova igra ce biti "
+          "izgubljena.");
 }
 
 void removeStaleTemps(const std::string& path) {
@@ -189,20 +363,25 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) {
-      throw forms::RuntimeError("The save file \"" +
-                                std::filesystem::path(path).filename().string() +
-                                "\" was not found in \"" +
-                                std::filesystem::path(absolutePath(path)).parent_path().string() +
-                                "\" (file not found).");
+      const std::string name = std::filesystem::path(path).filename().string();
+      const std::string folder = std::filesystem::path(absolutePath(path)).parent_path().string();
+      throw forms::RuntimeError(
+          "The save file \"" + name + "\" was not found in \"" + folder + "\" (file not found).",
+          "Datoteka snimka \"" + name + "\" nije pronadjena u \"" + folder +
+              "\" (datoteka nije pronadjena).");
     }
     throw forms::RuntimeError("The save file \"" + absolutePath(path) + "\" cannot be opened (" +
-                              std::strerror(error) + ").");
+                                  causeInEnglish(error) + ").",
+                              "Datoteka snimka \"" + absolutePath(path) +
+                                  "\" ne moze da se otvori (" + causeInSerbian(error) + ").");
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     throw forms::RuntimeError("The save file \"" + absolutePath(path) +
-                              "\" is not a file (a folder or a device has its name).");
+                                  "\" is not a file (a folder or a device has its name).",
+                              "Datoteka snimka \"" + absolutePath(path) +
+                                  "\" nije datoteka (to ime nosi fascikla ili uredjaj).");
   }
   std::string content;
   char buffer[65536];
@@ -213,14 +392,17 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
       const int error = errno;
       ::close(fd);
       throw forms::RuntimeError("The save file \"" + absolutePath(path) + "\" cannot be read (" +
-                                std::strerror(error) + ").");
+                                    causeInEnglish(error) + ").",
+                                "Datoteka snimka \"" + absolutePath(path) +
+                                    "\" ne moze da se procita (" + causeInSerbian(error) + ").");
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
     if (content.size() > limit) {
       ::close(fd);
-      throw forms::RuntimeError("The save file \"" + absolutePath(path) +
-                                "\" is too large to be a save file.");
+      throw forms::RuntimeError(
+          "The save file \"" + absolutePath(path) + "\" is too large to be a save file.",
+          "Datoteka snimka \"" + absolutePath(path) + "\" je prevelika da bi bila snimak.");
     }
   }
   ::close(fd);

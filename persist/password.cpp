@@ -13,9 +13,9 @@ void initSodium() {
   if (!ready) throw forms::RuntimeError("The password library could not start.");
 }
 
-}  // namespace
+PasswordWitness* witness = nullptr;
 
-std::string hashPassword(const std::string& password) {
+std::string computeHash(const std::string& password) {
   if (password.empty()) return {};
   initSodium();
   char hash[crypto_pwhash_STRBYTES];
@@ -23,6 +23,28 @@ std::string hashPassword(const std::string& password) {
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     throw forms::RuntimeError("Out of memory while protecting the password.");
   }
+  return hash;
+}
+
+bool computeCheck(const std::string& typed, const std::string& stored) {
+  if (stored.empty()) return typed.empty();
+  if (!isPasswordHash(stored)) return false;
+  initSodium();
+  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+}
+
+}  // namespace
+
+void setPasswordWitness(PasswordWitness* newWitness) {
+  witness = newWitness;
+}
+
+std::string hashPassword(const std::string& password) {
+  if (witness) {
+    if (std::optional<std::string> replayed = witness->replayHash()) return *replayed;
+  }
+  std::string hash = computeHash(password);
+  if (witness) witness->hashed(hash);
   return hash;
 }
 
@@ -40,10 +62,12 @@ bool isPasswordHash(const std::string& stored) {
 }
 
 bool checkPassword(const std::string& typed, const std::string& stored) {
-  if (stored.empty()) return typed.empty();
-  if (!isPasswordHash(stored)) return false;
-  initSodium();
-  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+  if (witness) {
+    if (std::optional<bool> replayed = witness->replayCheck()) return *replayed;
+  }
+  const bool right = computeCheck(typed, stored);
+  if (witness) witness->checked(right);
+  return right;
 }
 
 }  // namespace zvrkotin

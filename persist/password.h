@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zvrkotin {
@@ -13,5 +14,19 @@ bool looksLikePasswordHash(const std::string& stored);
 bool isPasswordHash(const std::string& stored);
 // Case and blanks count. A right and a wrong password take the same time beyond the hash itself.
 bool checkPassword(const std::string& typed, const std::string& stored);
+
+// A journal keeps no password, in clear or as typed: it keeps what these two functions answered
+// (the hash a naming stores, whether a typed password matched), and its replay gives the same
+// answers back in the same order, so the replayed pet stores the very same hash.
+class PasswordWitness {
+ public:
+  virtual ~PasswordWitness() = default;
+  virtual void hashed(const std::string& hash) { (void)hash; }
+  virtual void checked(bool right) { (void)right; }
+  // A replay's answer in place of the real one; none lets the real function answer.
+  virtual std::optional<std::string> replayHash() { return std::nullopt; }
+  virtual std::optional<bool> replayCheck() { return std::nullopt; }
+};
+void setPasswordWitness(PasswordWitness* witness);
 
 }  // namespace zvrkotin

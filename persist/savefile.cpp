@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "persist/files.h"
 #include "persist/password.h"
@@ -17,13 +18,16 @@ constexpr int blockLines = 16;
 constexpr std::size_t longestLine = 4096;
 constexpr std::size_t largestFile = 16 * 1024 * 1024;
 
+// What is wrong with one line, in both languages.
 class LineError : public std::exception {
  public:
-  explicit LineError(std::string what) : what_(std::move(what)) {}
-  const char* what() const noexcept override { return what_.c_str(); }
+  LineError(std::string english, std::string serbian)
+      : english_(std::move(english)), serbian_(std::move(serbian)) {}
+  const char* what() const noexcept override { return english_.c_str(); }
+  const std::string& serbian() const { return serbian_; }
 
  private:
-  std::string what_;
+  std::string english_, serbian_;
 };
 
 // Reads a file's content a line at a time: lines end in CR LF (or a bare LF), and a last line
@@ -51,23 +55,31 @@ class LineReader {
 };
 
 void checkText(std::string_view line) {
-  if (line.size() > longestLine) throw LineError("is too long to be part of a save");
+  if (line.size() > longestLine)
+    throw LineError("is too long to be part of a save", "je predugacak za snimak");
   for (unsigned char c : line) {
     // A file whose lines end in a bare CR reads as one long line; say so rather than "binary".
-    if (c == '\r') throw LineError("breaks its lines with bare carriage returns, not CR LF");
-    if (c < 0x20 && c != '\t') throw LineError("holds binary data, not text");
+    if (c == '\r')
+      throw LineError("breaks its lines with bare carriage returns, not CR LF",
+                      "prelama redove samim CR, a ne sa CR LF");
+    if (c < 0x20 && c != '\t')
+      throw LineError("holds binary data, not text", "sadrzi binarne podatke, a ne tekst");
   }
 }
 
 float barNumber(std::string_view line) {
   double value = 0;
   if (!forms::tryTextNumber(line, value)) {
-    throw LineError("is not a number (type mismatch)");
+    throw LineError("is not a number (type mismatch)", "nije broj (neodgovarajuci tip podatka)");
   }
   float width = static_cast<float>(value);
   // Beyond single precision the width would be infinite, and the next save could not be read.
-  if (std::isinf(width)) throw LineError("is too large (overflow)");
-  if (!(width >= 0)) throw LineError("is negative (invalid property value)");
+  if (std::isinf(width))
+    throw LineError("is too large (overflow)", "je prevelik (prekoracenje opsega)");
+  if (!(width >= 0)) {
+    throw LineError("is negative (invalid property value)",
+                    "je negativan (nedozvoljena vrednost svojstva)");
+  }
   return width;
 }
 
@@ -75,13 +87,30 @@ float barNumber(std::string_view line) {
 // weight of play, and a feed could carry it past what a double holds.
 constexpr double largestCaption = 1e9;
 
-std::string numberCaption(std::string_view line, const char* what) {
+// The age or the weight, in both languages.
+struct Quantity {
+  const char* english;
+  const char* serbian;
+};
+constexpr Quantity age{"age", "starost"};
+constexpr Quantity weight{"weight", "tezinu"};
+
+// An age or a weight: a number no pet's life could make negative (the pet saves a weight that
+// went below nothing as 0) and none beyond largestCaption.
+std::string numberCaption(std::string_view line, Quantity what) {
   double value = 0;
   if (!forms::tryTextNumber(line, value)) {
-    throw LineError(std::string("is not a number, but it should hold the ") + what);
+    throw LineError(std::string("is not a number, but it should hold the ") + what.english,
+                    std::string("nije broj, a treba da sadrzi ") + what.serbian);
   }
   if (std::abs(value) > largestCaption) {
-    throw LineError(std::string("holds an impossible ") + what + " (overflow)");
+    throw LineError(std::string("holds an impossible ") + what.english + " (overflow)",
+                    std::string("sadrzi nemogucu ") + what.serbian + " (prekoracenje opsega)");
+  }
+  if (value < 0) {
+    throw LineError(
+        std::string("holds a negative ") + what.english + ", which no pet has",
+        std::string("sadrzi negativnu ") + what.serbian + ", kakvu nijedan ljubimac nema");
   }
   return std::string(line);
 }
@@ -89,7 +118,8 @@ std::string numberCaption(std::string_view line, const char* what) {
 bool boolean(std::string_view line) {
   bool value = false;
   if (!forms::parseBool(line, value)) {
-    throw LineError("is neither True nor False (type mismatch)");
+    throw LineError("is neither True nor False (type mismatch)",
+                    "nije ni True ni False (neodgovarajuci tip podatka)");
   }
   return value;
 }
@@ -125,7 +155,8 @@ double leadingNumber(std::string_view line) {
 std::string password(std::string_view line) {
   std::string stored(line);
   if (looksLikePasswordHash(stored) && !isPasswordHash(stored)) {
-    throw LineError("holds a damaged password hash, which no password could match");
+    throw LineError("holds a damaged password hash, which no password could match",
+                    "sadrzi ostecen otisak sifre, kojem nijedna sifra ne odgovara");
   }
   return stored;
 }
@@ -134,7 +165,8 @@ short highscore(std::string_view line) {
   double value = leadingNumber(line);
   if (!(value > -32768.5 && value < 32767.5) || forms::roundHalfEven(value) < -32768 ||
       forms::roundHalfEven(value) > 32767) {
-    throw LineError("is outside -32768 to 32767 (overflow)");
+    throw LineError("is outside -32768 to 32767 (overflow)",
+                    "je van opsega od -32768 do 32767 (prekoracenje opsega)");
   }
   return static_cast<short>(forms::roundHalfEven(value));
 }
@@ -154,7 +186,9 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
       for (int k = 1; k <= blockLines; ++k) {
         ++number;
         if (lines.atEnd()) {
-          throw LineError("is missing: the file ends inside a save block (input past end of file)");
+          throw LineError(
+              "is missing: the file ends inside a save block (input past end of file)",
+              "nedostaje: datoteka se zavrsava usred bloka snimka (citanje posle kraja datoteke)");
         }
         std::string_view line = lines.next();
         checkText(line);
@@ -175,10 +209,10 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
             block.disciplina = barNumber(line);
             break;
           case 6:
-            block.godine = numberCaption(line, "age");
+            block.godine = numberCaption(line, age);
             break;
           case 7:
-            block.tezina = numberCaption(line, "weight");
+            block.tezina = numberCaption(line, weight);
             break;
           case 8:
             block.ime = boolean(line);
@@ -213,7 +247,8 @@ std::vector<SaveFile::Block> SaveFile::parse(std::string_view content) {
       blocks.push_back(std::move(block));
     }
   } catch (const LineError& e) {
-    throw forms::RuntimeError("line " + std::to_string(number) + " " + e.what());
+    throw forms::RuntimeError("line " + std::to_string(number) + " " + e.what(),
+                              "red " + std::to_string(number) + " " + e.serbian());
   }
   return blocks;
 }
@@ -244,8 +279,11 @@ std::vector<SaveFile::Block> SaveFile::read() {
   try {
     blocks = parse(content);
   } catch (const forms::RuntimeError& e) {
-    throw forms::RuntimeError("The save file \"" + absolutePath(fileName) +
-                              "\" cannot be read: " + e.what() + ". It was left as it is.");
+    const std::string shown = absolutePath(fileName);
+    throw forms::RuntimeError(
+        "The save file \"" + shown + "\" cannot be read: " + e.what() + ". It was left as it is.",
+        "Datoteka snimka \"" + shown + "\" ne moze da se procita: " +
+            e.in(forms::Language::serbian) + ". Ostavljena je kakva je bila.");
   }
   // An older file kept the password in the clear: it is hashed now and saved so next time.
   for (Block& block : blocks) {
@@ -260,9 +298,16 @@ void SaveFile::write(const Block& block) {
   try {
     parse(content);
   } catch (const forms::RuntimeError& e) {
-    throw forms::RuntimeError("Could not save the pet to \"" + absolutePath(fileName) +
-                              "\": the next start could not read it back (its " + e.what() +
-                              "). The previous save is kept.");
+    // Nothing was written; whether a previous save is there is seen now, so the text is true.
+    const bool kept = std::filesystem::exists(fileName);
+    const std::string shown = absolutePath(fileName);
+    throw forms::RuntimeError(
+        "Could not save the pet to \"" + shown + "\": the next start could not read it back (its " +
+            e.what() + "). " +
+            (kept ? "The previous save is kept." : "There is no previous save there either."),
+        "Ljubimac nije sacuvan u \"" + shown + "\": sledeci pocetak ne bi mogao da ga procita (" +
+            e.in(forms::Language::serbian) + "). " +
+            (kept ? "Prethodni snimak ostaje kakav je bio." : "Ni prethodnog snimka tamo nema."));
   }
   replaceFile(fileName, content);
 }

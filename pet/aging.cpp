@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
 
@@ -12,6 +13,7 @@ void pet::starost_Timer() {
 
   if (forms::roundHalfEven(number(godine) * 20) % 20 == 0) {
     birthday.setVisible(true);
+    journal::life("birthday " + godine.caption());
     glad.setWidth(fullBar);
     tdrvo.setInterval(100);
     tdrvo.setEnabled(true);

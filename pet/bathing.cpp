@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 
 namespace zvrkotin {
@@ -8,6 +9,7 @@ pet::Scene pet::bathScene() {
 
 // A bath adds 300 of hygiene.
 void pet::Command6_Click() {
+  journal::life("bathed");
   raise(higijena, 300);
   sceneStart(bathScene());
 }

@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
 
@@ -10,6 +11,7 @@ pet::Scene pet::eatingScene() {
 // A meal adds 100 of fed and weight by age (none for a newborn); one that only fills the bar adds
 // no weight.
 void pet::Command1_Click() {
+  journal::life("fed");
   hh = 1;
   if (raise(glad, 100)) {
     const double age = number(godine);

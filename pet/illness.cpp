@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
 
@@ -10,6 +11,7 @@ pet::Scene pet::treatmentScene() {
 // Full health at the price of 2 kg. A pet that is not ill only gets the scene; the weight has no
 // floor here, since the condition monitor judges it against the age.
 void pet::Command3_Click() {
+  journal::life("treated");
   if (ill()) {
     zdravlje.setWidth(fullBar);
     tezina.setCaption(forms::numberText(number(tezina) - 2));

@@ -27,6 +27,7 @@ void pet::jezik_Click() {
   reset.setCaption(say("Resetuj", "Reset"));
   opt.setCaption(say("Opcije", "Options"));
   stan.setCaption(say("Odabir stanista", "Choose habitat"));
+  dnevnik.setCaption(say("Dnevnik", "Diary"));
   help.setCaption(say("Pomoc", "Help"));
   use.setCaption(say("Koriscenje", "How to use"));
   ab.setCaption(say("O Autoru", "About author"));

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "pet/world.h"
 
@@ -11,15 +12,16 @@ namespace {
 struct Cause {
   const char* before;
   const char* after;
+  const char* journalName;
 };
 
-constexpr Cause malnutrition{" je uginuo od neuhranjenosti. Imao je ", " god."};
-constexpr Cause obesity{" je uginuo od gojaznosti. Imao je ", " god."};
-constexpr Cause hunger{" je uginuo od gladi u ", " god."};
-constexpr Cause unhappiness{" vas je napustio u ", " god. jer je bio nesrecan..."};
+constexpr Cause malnutrition{" je uginuo od neuhranjenosti. Imao je ", " god.", "malnutrition"};
+constexpr Cause obesity{" je uginuo od gojaznosti. Imao je ", " god.", "obesity"};
+constexpr Cause hunger{" je uginuo od gladi u ", " god.", "hunger"};
+constexpr Cause unhappiness{" vas je napustio u ", " god. jer je bio nesrecan...", "unhappiness"};
 constexpr Cause indiscipline{" je pobegao od kuce. Poslednji put kada ste ga videli imao je ",
-                             " god."};
-constexpr Cause illness{" se razboleo u ", " god. i uginuo."};
+                             " god.", "indiscipline"};
+constexpr Cause illness{" se razboleo u ", " god. i uginuo.", "illness"};
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void pet::tproblem_Timer() {
   }
 
   if (ill()) {
+    if (!Command3.enabled()) journal::life("ill");
     Command3.setEnabled(true);
     Command1.setEnabled(false);
     Command2.setEnabled(false);
@@ -49,7 +52,9 @@ void pet::tproblem_Timer() {
   warn.setVisible(weightAlarm);
 
   // Each cause that holds writes its own notice, so the last one in this order is what stays.
-  auto die = [this](const Cause& cause) {
+  const Cause* causeOfDeath = nullptr;
+  auto die = [this, &causeOfDeath](const Cause& cause) {
+    causeOfDeath = &cause;
     reset.setEnabled(false);
     world().showDeathNotice(caption() + cause.before + godine.caption() + cause.after);
     deathShown = -1;
@@ -66,6 +71,8 @@ void pet::tproblem_Timer() {
   if (zdravlje.width() < deathLevel) die(illness);
 
   if (deathShown) {
+    if (causeOfDeath)
+      journal::life(std::string("died ") + causeOfDeath->journalName + ' ' + godine.caption());
     ime1.setEnabled(false);
     ime2.setEnabled(false);
     newborn();

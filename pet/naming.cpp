@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "persist/password.h"
 #include "pet/pet.h"
 #include "runtime/convert.h"
@@ -34,6 +35,7 @@ void pet::commitName() {
   timeime.setCaption("31");
   // The name is taken as typed: blanks are neither trimmed nor refused.
   setCaption(ime1.text().empty() ? defaultName : ime1.text());
+  journal::life("named " + caption());
   ime2.setEnabled(false);
   // The typed text leaves the box at once.
   pass = hash;

@@ -74,6 +74,7 @@ void pet::bindHandlers() {
   use.onClick = [this] { use_Click(); };
   ab.onClick = [this] { ab_Click(); };
   jezik.onClick = [this] { jezik_Click(); };
+  dnevnik.onClick = [this] { world().openDiary(); };
 }
 
 void pet::lower(Shape& bar, float amount) {

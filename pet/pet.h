@@ -294,6 +294,9 @@ class pet : public forms::Form {
   Menu reset{this, {.name = "reset", .caption = "Resetuj", .parent = &meni}};
   Menu opt{this, {.name = "opt", .caption = "Opcije"}};
   Menu stan{this, {.name = "stan", .caption = "Odabir stanista", .parent = &opt}};
+  // The diary is drawn by the desktop program from the journal; the driver keeps no journal, so
+  // there the item has no handler and does nothing.
+  Menu dnevnik{this, {.name = "dnevnik", .caption = "Dnevnik", .parent = &opt}};
   Menu help{this, {.name = "help", .caption = "Pomoc"}};
   Menu use{this, {.name = "use", .caption = "Koriscenje", .parent = &help}};
   Menu ab{this, {.name = "ab", .caption = "O Autoru", .parent = &help}};

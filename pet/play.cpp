@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include <algorithm>
 #include <cstdint>
 
@@ -11,15 +12,18 @@ namespace zvrkotin {
 // the raised bar is simply filled, at no cost; a stroke fills it from 2195 up, short of where
 // its 10 would reach the top.
 void pet::Command5_Click() {
+  journal::life("disciplined");
   if (raise(disciplina, 100)) lower(sreca, 25);
 }
 
 void pet::Image1_Click() {
+  journal::life("stroked");
   if (raise(sreca, 10, 2195)) lower(disciplina, 10);
 }
 
 // The mini-game takes the pet off the scene and blocks every action until its window closes.
 void pet::Command2_Click() {
+  journal::life("played");
   world().openMiniGame();
   tkretanje.setEnabled(false);
   tkretanje2.setEnabled(false);

@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "pet/world.h"
 
@@ -16,6 +17,7 @@ void pet::resetWindowOpened() {
 // A newborn to be named, with the countdown running; the best score and the old password stay
 // until the naming commit.
 void pet::resetConfirmed() {
+  journal::life("reset");
   timerime.setEnabled(true);
   newborn();
   ime2.setEnabled(true);

@@ -1,5 +1,6 @@
 #include "persist/savefile.h"
 #include "pet/pet.h"
+#include "runtime/convert.h"
 
 namespace zvrkotin {
 
@@ -13,7 +14,12 @@ SaveFile::Block pet::saveBlock() const {
   block.zdravlje = zdravlje.width();
   block.disciplina = disciplina.width();
   block.godine = godine.caption();
-  block.tezina = tezina.caption();
+  // A treatment can take a light pet below nothing just before the monitor finds it starved; the
+  // start refuses a negative weight as no pet's, so that one is stored as 0, which starves it at
+  // the next start all the same.
+  double weight = 0;
+  block.tezina =
+      forms::tryTextNumber(tezina.caption(), weight) && weight < 0 ? "0" : tezina.caption();
   block.ime = ime.visible();
   block.ime1 = ime1.visible();
   block.ime2 = ime2.visible();

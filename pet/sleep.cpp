@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "pet/pet.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void pet::Command7_Click() {
   tdrvo.setEnabled(false);
   if (asleep()) return;
 
+  journal::life("asleep");
   for (Timer* need : {&tglad, &tzdravlje, &tsreca, &tdisciplina, &thigijena}) {
     need->setEnabled(false);
   }
@@ -44,6 +46,7 @@ void pet::tsleepremain_Timer() {
 
 // Waking costs 300 of fed and gives back 200 of health. The treat button is left to the monitor.
 void pet::tsleep_Timer() {
+  journal::life("awake");
   endSleepScene();
   wake();
   freeActions();

@@ -1,3 +1,4 @@
+#include "persist/journal.h"
 #include "persist/savefile.h"
 #include "pet/pet.h"
 #include "pet/world.h"
@@ -13,7 +14,10 @@ void pet::Form_Load() {
   drvo.setPicture(drvo1.picture());
   setIcon(i1.picture());
   movingLeft = true;
-  for (const SaveFile::Block& block : SaveFile::read()) restore(block);
+  for (const SaveFile::Block& block : SaveFile::read()) {
+    journal::note("save", SaveFile::format(block));
+    restore(block);
+  }
   if (height() == tallHeight) {
     statusShown = -1;
     Command4.setTop(5700);

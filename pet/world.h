@@ -23,6 +23,8 @@ class World : public forms::Application {
   virtual void openHabitats() = 0;
   virtual void openHelp() = 0;
   virtual void openAbout() = 0;
+  // The diary of the pet's life, drawn from the journal by the desktop side; headless, nothing.
+  virtual void openDiary() = 0;
   // The death notice: its first touch loads it, a later death only replaces its text.
   virtual void showDeathNotice(const std::string& text) = 0;
   // A death ends a game of basketball that is under way; without one nothing happens.

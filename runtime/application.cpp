@@ -22,6 +22,7 @@ void Application::dispatch(const std::function<void()>& event) {
     event();
   } catch (const RuntimeError& e) {
     error_ = e.what();
+    errorSerbian_ = e.in(Language::serbian);
     errorLeftStateWhole_ = dynamic_cast<const FailureBeforeChange*>(&e) != nullptr;
     end();
     if (onError) onError(error_);

@@ -9,6 +9,7 @@
 #include "runtime/error.h"
 #include "runtime/form.h"
 #include "runtime/scheduler.h"
+#include "runtime/sweep.h"
 
 namespace forms {
 
@@ -49,8 +50,16 @@ class Application {
   void end();
   bool ended() const { return ended_; }
   const std::string& error() const { return error_; }
+  // The error that ended the program in the given language (error() is its English text).
+  std::string error(Language language) const {
+    return language == Language::serbian && !errorSerbian_.empty() ? errorSerbian_ : error_;
+  }
   // The error was a FailureBeforeChange: the windows are as the event before it left them.
   bool errorLeftStateWhole() const { return errorLeftStateWhole_; }
+
+  // Hears each step of a sweeping mark that a player may follow by ear (the mini-game's aim):
+  // the sound of it in the game, none in the script driver.
+  SweepListener* sweepListener = nullptr;
 
   void setObserver(ApplicationObserver* observer) { observer_ = observer; }
   ApplicationObserver* observer() const { return observer_; }
@@ -70,7 +79,7 @@ class Application {
   Scheduler scheduler_;
   bool ended_ = false;
   int depth_ = 0;
-  std::string error_;
+  std::string error_, errorSerbian_;
   bool errorLeftStateWhole_ = false;
   ApplicationObserver* observer_ = nullptr;
   // Unloaded windows live until the event that unloaded them is over, since that event may be

@@ -39,7 +39,7 @@ std::string floatText(float value) {
 template <class Setter>
 bool setFloat(std::string_view text, Setter setter) {
   float value = 0;
-  if (!parseFloat(text, value)) throw RuntimeError("Type mismatch");
+  if (!parseFloat(text, value)) throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
   setter(value);
   return true;
 }
@@ -47,7 +47,7 @@ bool setFloat(std::string_view text, Setter setter) {
 template <class Setter>
 bool setBool(std::string_view text, Setter setter) {
   bool value = false;
-  if (!parseBool(text, value)) throw RuntimeError("Type mismatch");
+  if (!parseBool(text, value)) throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
   setter(value);
   return true;
 }
@@ -99,14 +99,15 @@ void Control::setTop(float top) {
 }
 
 void Control::setWidth(float width) {
-  if (!(width >= 0)) throw RuntimeError("Invalid property value");
+  if (!(width >= 0)) throw RuntimeError("Invalid property value", "Nedozvoljena vrednost svojstva");
   if (rect_.width == width) return;
   rect_.width = width;
   changed(Prop::geometry);
 }
 
 void Control::setHeight(float height) {
-  if (!(height >= 0)) throw RuntimeError("Invalid property value");
+  if (!(height >= 0))
+    throw RuntimeError("Invalid property value", "Nedozvoljena vrednost svojstva");
   if (rect_.height == height) return;
   rect_.height = height;
   changed(Prop::geometry);
@@ -384,7 +385,7 @@ void Timer::enabledChanged() {
 }
 
 void Timer::setInterval(int interval) {
-  if (interval < 0) throw RuntimeError("Invalid property value");
+  if (interval < 0) throw RuntimeError("Invalid property value", "Nedozvoljena vrednost svojstva");
   interval_ = interval;
   if (enabled()) scheduler().start(*this);
 }

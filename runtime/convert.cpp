@@ -128,7 +128,8 @@ bool tryTextNumber(std::string_view text, double& value) {
 
 double textNumber(std::string_view text) {
   double value = 0;
-  if (!tryTextNumber(text, value)) throw RuntimeError("Type mismatch");
+  if (!tryTextNumber(text, value))
+    throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
   return value;
 }
 
@@ -140,9 +141,9 @@ std::int64_t roundHalfEven(double value) {
 }
 
 std::int16_t toInt16(double value) {
-  if (!(value > -32768.5 && value < 32767.5)) throw RuntimeError("Overflow");
+  if (!(value > -32768.5 && value < 32767.5)) throw RuntimeError("Overflow", "Prekoracenje opsega");
   std::int64_t rounded = roundHalfEven(value);
-  if (rounded < -32768 || rounded > 32767) throw RuntimeError("Overflow");
+  if (rounded < -32768 || rounded > 32767) throw RuntimeError("Overflow", "Prekoracenje opsega");
   return static_cast<std::int16_t>(rounded);
 }
 

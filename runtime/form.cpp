@@ -114,14 +114,15 @@ void Form::setTop(float top) {
 }
 
 void Form::setWidth(float width) {
-  if (!(width >= 0)) throw RuntimeError("Invalid property value");
+  if (!(width >= 0)) throw RuntimeError("Invalid property value", "Nedozvoljena vrednost svojstva");
   if (width_ == width) return;
   width_ = width;
   formChanged(Prop::geometry);
 }
 
 void Form::setHeight(float height) {
-  if (!(height >= 0)) throw RuntimeError("Invalid property value");
+  if (!(height >= 0))
+    throw RuntimeError("Invalid property value", "Nedozvoljena vrednost svojstva");
   if (height_ == height) return;
   height_ = height;
   formChanged(Prop::geometry);
@@ -167,7 +168,7 @@ bool Form::setProperty(std::string_view property, std::string_view value) {
   float number = 0;
   bool isNumber = parseFloat(value, number);
   if (property == "Left" || property == "Top" || property == "Width" || property == "Height") {
-    if (!isNumber) throw RuntimeError("Type mismatch");
+    if (!isNumber) throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
     if (property == "Left") setLeft(number);
     if (property == "Top") setTop(number);
     if (property == "Width") setWidth(number);
@@ -181,7 +182,8 @@ void Form::variable(std::string name, std::int16_t& value) {
   variables_.push_back({std::move(name), [&value] { return std::to_string(value); },
                         [&value](std::string_view text) {
                           double number = 0;
-                          if (!tryTextNumber(text, number)) throw RuntimeError("Type mismatch");
+                          if (!tryTextNumber(text, number))
+                            throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
                           value = toInt16(number);
                           return true;
                         }});
@@ -190,7 +192,8 @@ void Form::variable(std::string name, std::int16_t& value) {
 void Form::variable(std::string name, bool& value) {
   variables_.push_back({std::move(name), [&value] { return boolText(value); },
                         [&value](std::string_view text) {
-                          if (!parseBool(text, value)) throw RuntimeError("Type mismatch");
+                          if (!parseBool(text, value))
+                            throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
                           return true;
                         }});
 }
@@ -199,7 +202,8 @@ void Form::booleanVariable(std::string name, std::int16_t& value) {
   variables_.push_back({std::move(name), [&value] { return boolText(value != 0); },
                         [&value](std::string_view text) {
                           bool truth = false;
-                          if (!parseBool(text, truth)) throw RuntimeError("Type mismatch");
+                          if (!parseBool(text, truth))
+                            throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
                           value = truth ? -1 : 0;
                           return true;
                         }});
@@ -215,7 +219,8 @@ void Form::variable(std::string name, std::string& value) {
 void Form::variable(std::string name, float& value) {
   variables_.push_back({std::move(name), [&value] { return singleText(value, "."); },
                         [&value](std::string_view text) {
-                          if (!parseFloat(text, value)) throw RuntimeError("Type mismatch");
+                          if (!parseFloat(text, value))
+                            throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
                           return true;
                         }});
 }
@@ -229,7 +234,8 @@ void Form::variable(std::string name, std::optional<double>& value) {
                             return true;
                           }
                           double number = 0;
-                          if (!tryTextNumber(text, number)) throw RuntimeError("Type mismatch");
+                          if (!tryTextNumber(text, number))
+                            throw RuntimeError("Type mismatch", "Neodgovarajuci tip podatka");
                           value = number;
                           return true;
                         }});

@@ -68,6 +68,7 @@ void Scheduler::runDue(std::int64_t now) {
   std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
     return a->due_ != b->due_ ? a->due_ < b->due_ : a->sequence_ < b->sequence_;
   });
+  if (lateRun_ && !due.empty() && due.front()->due_ < now_) lateRun_(now_, due.front()->due_);
   for (Timer* timer : due) {
     if (halted_) return;
     // A handler may have stopped, restarted or destroyed a later timer of the batch.
@@ -80,6 +81,12 @@ void Scheduler::runDue(std::int64_t now) {
 void Scheduler::runDue(std::int64_t now, std::int64_t sleptUntil) {
   if (sleptUntil > now_) advance(std::min(now, sleptUntil) - now_);
   runDue(now);
+}
+
+// Every tick before the late wake's first ran at its own instant; the wake then ran the rest.
+void Scheduler::replayLateRun(std::int64_t wake, std::int64_t firstDue) {
+  if (firstDue - 1 > now_) advance(firstDue - 1 - now_);
+  runDue(wake);
 }
 
 std::optional<std::int64_t> Scheduler::nextDue() const {

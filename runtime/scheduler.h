@@ -33,6 +33,14 @@ class Scheduler {
   void setDispatch(Dispatch dispatch) { dispatch_ = std::move(dispatch); }
   void halt() { halted_ = true; }
 
+  // A real clock's wake-up that ran ticks late (due before the wake, so run at the wake's instant
+  // and coalesced) is the one way its run differs from the virtual clock's. A journal records
+  // each (the wake, and the earliest due instant among its ticks); replayLateRun() repeats it on
+  // the virtual clock, so a recorded session replays tick for tick.
+  using LateRun = std::function<void(std::int64_t wake, std::int64_t firstDue)>;
+  void setLateRunObserver(LateRun observer) { lateRun_ = std::move(observer); }
+  void replayLateRun(std::int64_t wake, std::int64_t firstDue);
+
   void advance(std::int64_t ms);
   void runDue(std::int64_t now);
   void runDue(std::int64_t now, std::int64_t sleptUntil);
@@ -47,6 +55,7 @@ class Scheduler {
   bool halted_ = false;
   std::vector<Timer*> running_;
   Dispatch dispatch_;
+  LateRun lateRun_;
 };
 
 }  // namespace forms

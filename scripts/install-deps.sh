@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libsodium-dev)
+# The sound of the mini-game's aim (Qt Multimedia, which plays through PulseAudio's library).
+packages+=(qt6-multimedia-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool
              x11-utils imagemagick desktop-file-utils openbox xclip)
@@ -11,6 +13,11 @@ if [ "${1:-run}" = test ]; then
   packages+=(icewm)
   # What screen readers get: the game read over the accessibility bus, and heard through Orca.
   packages+=(dbus at-spi2-core python3-pyatspi orca)
+  # The aim's sound heard through a sound server's null output and recorded. A desktop whose
+  # sound runs on PipeWire keeps it: the server of that test is then missing, and it is skipped.
+  packages+=(pulseaudio-utils)
+  dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed" ||
+    packages+=(pulseaudio)
   # The comma-locale scenario and the round trip compile their locales from the C library's
   # locale definitions.
   packages+=(locales)

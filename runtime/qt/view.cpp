@@ -40,6 +40,10 @@ void View::dispatch(const std::function<void()>& event) {
   clock_.rearm();
 }
 
+void View::heard(const std::string& input) const {
+  if (onInput) onInput(app_.scheduler().now(), input);
+}
+
 void View::watch(const Control& control, std::function<void(Prop what)> react) {
   watches_.insert(&control, std::move(react));
 }

@@ -26,8 +26,16 @@ class View : private ApplicationObserver {
   // The program's first window, which owns the others.
   FormWindow* mainWindow() const { return main_; }
 
-  // Runs one input event of the player through the program, then re-arms the clock.
+  // Runs one input event of the player through the program, then re-arms the clock. The clock
+  // first catches up with every tick due by now, so the input runs at a defined instant of the
+  // scheduler: after the ticks due up to it, before any due later.
   void dispatch(const std::function<void()>& event);
+
+  // An input event says what it is as it runs ("click pet.Command1", "type pet.ime1 Rex",
+  // "close pet", in the script driver's words), and onInput hears it with its instant: the
+  // journal's record, from which the session replays.
+  void heard(const std::string& input) const;
+  std::function<void(std::int64_t instant, const std::string& input)> onInput;
 
   // Calls REACT after each change of a property of CONTROL, once the window shows it: for what the
   // desktop is told beside the window (such as a window asking for attention). The watch ends

@@ -29,6 +29,13 @@ namespace forms::qt {
 
 namespace {
 
+// A control as the script driver names it: "pet.Command1", "pet.Label1(0)".
+std::string path(const Control& control) {
+  std::string name = control.form().name() + '.' + control.name();
+  if (control.index() >= 0) name += '(' + std::to_string(control.index()) + ')';
+  return name;
+}
+
 // An owned window is of the dialog type: only that type tells the window manager whose window it
 // is (WM_TRANSIENT_FOR), which keeps it above its owner. It stays modeless all the same.
 Qt::WindowFlags flagsOf(const Form::Design& design, bool owned) {
@@ -114,7 +121,12 @@ void FormWindow::buildControls() {
       auto* box = static_cast<TextBox*>(control);
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
         if (!form_) return;
-        view_.dispatch([box, value = text.toStdString()] { box->type(value); });
+        view_.dispatch([this, box, value = text.toStdString()] {
+          // A password box's text is never told, only that it was typed into.
+          view_.heard(box->passwordChar() ? "secret " + path(*box)
+                                          : "type " + path(*box) + ' ' + value);
+          box->type(value);
+        });
         // The box may have kept less than was pasted (one line, no control characters).
         if (form_ && text.toStdString() != box->text()) {
           edit->setText(QString::fromStdString(box->text()));
@@ -351,6 +363,7 @@ void FormWindow::click(Control& control) {
   // has nothing left to reach. The click's result is told at the end of its own event.
   view_.dispatch([this, &control] {
     if (!form_) return;
+    view_.heard("click " + path(control));
     speech_->clicked(control);
     control.onClick();
   });
@@ -510,7 +523,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // The game decides what closing means: its unload step runs, and closing the main window ends
   // the program.
   event->ignore();
-  if (Form* form = form_) view_.dispatch([form] { form->unload(); });
+  if (Form* form = form_) {
+    view_.dispatch([this, form] {
+      view_.heard("close " + form->name());
+      form->unload();
+    });
+  }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -91,6 +91,10 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
       {withLine(16, "1e10"), "line 16 is outside -32768 to 32767 (overflow)"},
       {withLine(6, "1E+308"), "line 6 holds an impossible age (overflow)"},
       {withLine(7, "-1.7E+308"), "line 7 holds an impossible weight (overflow)"},
+      {withLine(6, "-7"), "line 6 holds a negative age, which no pet has"},
+      {withLine(6, " -0.01 "), "line 6 holds a negative age, which no pet has"},
+      {withLine(7, "-2.5"), "line 7 holds a negative weight, which no pet has"},
+      {withLine(7, "-1E-30"), "line 7 holds a negative weight, which no pet has"},
       {withLine(15, "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$broken"),
        "line 15 holds a damaged password hash, which no password could match"},
       {withLine(12, std::string("A\0B", 3)), "line 12 holds binary data, not text"},
@@ -104,6 +108,40 @@ TEST(SaveFileParse, EveryBadLineIsReportedWithItsNumberAndFault) {
       ADD_FAILURE() << "accepted: " << c.message;
     } catch (const forms::RuntimeError& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
+}
+
+// The smallest age and weight there are still load.
+TEST(SaveFileParse, AnAgeAndAWeightOfNothingAreRead) {
+  for (const char* nothing : {"0", " 0 ", "-0", "0.0"}) {
+    for (int line : {6, 7}) {
+      EXPECT_NO_THROW(SaveFile::parse(withLine(line, nothing))) << line << ": " << nothing;
+    }
+  }
+}
+
+// The player reads what is wrong in the game's language: every part of it in Serbian too.
+TEST(SaveFileParse, ABadLineIsToldInSerbianToo) {
+  struct Case {
+    std::string content;
+    const char* serbian;
+  } cases[] = {
+      {withLine(1, "full"), "red 1 nije broj (neodgovarajuci tip podatka)"},
+      {withLine(6, "-7"), "red 6 sadrzi negativnu starost, kakvu nijedan ljubimac nema"},
+      {withLine(7, "-2.5"), "red 7 sadrzi negativnu tezinu, kakvu nijedan ljubimac nema"},
+      {withLine(6, "1E+308"), "red 6 sadrzi nemogucu starost (prekoracenje opsega)"},
+      {withLine(16, "40000"), "red 16 je van opsega od -32768 do 32767 (prekoracenje opsega)"},
+      {block(goodLines()) + block({" 2295 "}),
+       "red 18 nedostaje: datoteka se zavrsava usred bloka snimka (citanje posle kraja "
+       "datoteke)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      SaveFile::parse(c.content);
+      ADD_FAILURE() << "accepted: " << c.serbian;
+    } catch (const forms::RuntimeError& e) {
+      EXPECT_EQ(e.in(forms::Language::serbian), c.serbian);
     }
   }
 }

@@ -65,6 +65,31 @@ TEST(SaveReader, LargeButHoldableNumbersSurviveTheNextSave) {
   }
 }
 
+// No pet is younger than its birth or weighs less than nothing: such a file ends the start with
+// the line named, and is left as it was.
+TEST(SaveReader, ANegativeAgeOrWeightIsRefusedAndLeftAsItIs) {
+  struct Case {
+    int line;
+    const char* text;
+    const char* fault;
+  } cases[] = {{6, "-7", "a negative age"},
+               {6, "-0.5", "a negative age"},
+               {7, "-0.1", "a negative weight"},
+               {7, " -3 ", "a negative weight"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WorkDir dir("negative");
+    const std::string save = withLine(c.line, c.text);
+    writeFile("Zvrkotin", save);
+    const test::ScriptRun run = test::runScript("start\nshown pet\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
+                          "\" cannot be read: line " + std::to_string(c.line) + " holds " +
+                          c.fault + ", which no pet has. It was left as it is.\n");
+    EXPECT_EQ(readFile("Zvrkotin"), save);
+  }
+}
+
 TEST(SaveReader, AFileTooLargeToBeASaveIsRefusedAndLeftAsItIs) {
   WorkDir dir("large");
   std::string huge;

@@ -129,6 +129,42 @@ TEST(SaveFaults, ShortWritesStillGiveTheWholeNewSave) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"Zvrkotin"});
 }
 
+// A save with several names is rewritten in place after its temporary copy; a call that fails
+// there, at any point of the rewrite, leaves the old text in every name and says so truly.
+TEST(SaveFaults, AFailingRewriteInPlacePutsTheOldSaveBack) {
+  for (Step step : {Step::write, Step::sync}) {
+    int calls = 0;
+    {
+      WorkDir dir("linked-calls");
+      writeFile("Zvrkotin", newSave);
+      ::link("Zvrkotin", "Zvrkotin-backup");
+      FaultyDisk counting(Step::createTemp, 0, 0);
+      setFileOps(&counting);
+      replaceFile("Zvrkotin", oldSave);  // a shorter text, so the rewrite is padded and cut
+      calls = counting.calls(step);
+    }
+    for (int failing = 1; failing <= calls; ++failing) {
+      SCOPED_TRACE(std::string(stepName(step)) + " call " + std::to_string(failing));
+      WorkDir dir("linked-faults");
+      writeFile("Zvrkotin", newSave);
+      ::link("Zvrkotin", "Zvrkotin-backup");
+      FaultyDisk disk(step, failing, EIO);
+      setFileOps(&disk);
+      try {
+        replaceFile("Zvrkotin", oldSave);
+        ADD_FAILURE() << "the failure was passed over";
+      } catch (const forms::RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("Input/output error). The previous save is kept."),
+                  std::string::npos)
+            << e.what();
+      }
+      EXPECT_EQ(readFile("Zvrkotin"), newSave);
+      EXPECT_EQ(readFile("Zvrkotin-backup"), newSave);
+      EXPECT_EQ(dir.files().size(), 2u) << "a temporary file is left";
+    }
+  }
+}
+
 // Closing the pet on a full disk, as the player does: the driver reports the game's message and
 // the run ends with status 1, while the old save stays.
 TEST(SaveFaults, ClosingThePetOnAFullDiskIsReportedAndKeepsTheOldSave) {

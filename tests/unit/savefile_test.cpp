@@ -132,9 +132,15 @@ TEST_F(SaveFileGame, ASaveThatWouldNotReadBackIsNotWritten) {
     game.pet().setCaption("Rex\r\nTrue");  // no longer typeable, but set as a test would
     game.dispatch([&] { game.pet().unload(); });
     EXPECT_EQ(readSave(), old);
+    // The player is told in the game's language, Serbian here; the driver prints English.
     const std::string why = keepOpen ? (told.empty() ? "" : told[0]) : game.error();
-    EXPECT_NE(why.find("could not read it back"), std::string::npos) << why;
-    EXPECT_NE(why.find("The previous save is kept"), std::string::npos) << why;
+    EXPECT_NE(why.find(keepOpen ? "ne bi mogao da ga procita" : "could not read it back"),
+              std::string::npos)
+        << why;
+    EXPECT_NE(
+        why.find(keepOpen ? "Prethodni snimak ostaje kakav je bio" : "The previous save is kept"),
+        std::string::npos)
+        << why;
     EXPECT_EQ(game.ended(), !keepOpen);
     if (!keepOpen) continue;
     // Still there to be tried again, and nothing of the pet was touched by the attempt.

@@ -115,8 +115,8 @@ TEST_F(PetView, ButtonsBoxesMenusAndTheWindowAreNamedByTheirCaptions) {
   change([&] { pet().jezik_Click(); });
 
   EXPECT_EQ(menuNames(accessible(window().menuBar())),
-            QStringList({"Meni", "Zatvori", "Resetuj", "Opcije", "Odabir stanista", "Pomoc",
-                         "Koriscenje", "O Autoru", "English"}));
+            QStringList({"Meni", "Zatvori", "Resetuj", "Opcije", "Odabir stanista", "Dnevnik",
+                         "Pomoc", "Koriscenje", "O Autoru", "English"}));
   change([&] { pet().setCaption("Zeka"); });
   EXPECT_EQ(name(&window()), "Zeka");
 }

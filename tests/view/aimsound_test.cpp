@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cmath>
+#include <cstdint>
+
+#include "app/aimsound.h"
+
+namespace zvrkotin::app {
+namespace {
+
+struct Heard {
+  double left = 0, right = 0;  // energy of each ear
+  int peak = 0;
+  int risingCrossings = 0;
+  int first = 0, last = 0;  // the first and last samples of the left ear
+};
+
+Heard listen(const QByteArray& samples) {
+  const auto* s = reinterpret_cast<const std::int16_t*>(samples.constData());
+  const int frames = samples.size() / 4;
+  Heard heard;
+  for (int i = 0; i < frames; ++i) {
+    heard.left += double(s[2 * i]) * s[2 * i];
+    heard.right += double(s[2 * i + 1]) * s[2 * i + 1];
+    heard.peak = std::max({heard.peak, std::abs(int(s[2 * i])), std::abs(int(s[2 * i + 1]))});
+    const int mono = s[2 * i] + s[2 * i + 1];
+    const int before = i ? s[2 * i - 2] + s[2 * i - 1] : 0;
+    if (i && before < 0 && mono >= 0) ++heard.risingCrossings;
+  }
+  heard.first = s[0];
+  heard.last = s[2 * (frames - 1)];
+  return heard;
+}
+
+struct ToneCase {
+  forms::SweepTone tone;
+  int ms;
+  double leftShare;  // of the energy, in the left ear
+};
+
+// Samples at 48 kHz of tones across the field: as long as asked, of the pitch asked, shared
+// between the ears by the pan (equal power), faded in and out so that neither edge clicks.
+TEST(AimSoundSamples, ToneOfEachStep) {
+  const ToneCase cases[] = {
+      {{.frequency = 300, .pan = -1}, 25, 1.0},
+      {{.frequency = 600, .pan = 0}, 20, 0.5},
+      {{.frequency = 1200, .pan = 1}, 10, 0.0},
+      {{.frequency = 848.5, .pan = 0.5f}, 6, 0.1464},
+  };
+  for (const ToneCase& c : cases) {
+    const QByteArray samples = toneSamples(c.tone, 48000, c.ms);
+    ASSERT_EQ(samples.size(), 48 * c.ms * 4) << c.tone.frequency;
+    const Heard heard = listen(samples);
+    EXPECT_NEAR(heard.left / (heard.left + heard.right), c.leftShare, 0.01) << c.tone.frequency;
+    // Rising zero crossings count the periods, give or take one at either end.
+    EXPECT_NEAR(heard.risingCrossings, c.tone.frequency * c.ms / 1000, 1.5) << c.tone.frequency;
+    EXPECT_LE(std::abs(heard.first), 1);
+    EXPECT_LE(std::abs(heard.last), 400) << "faded out";
+    EXPECT_LE(heard.peak, int(0.3 * 32767) + 1) << "a plain tone stays quiet";
+  }
+}
+
+// The target's tone is louder than any plain one, wherever it sounds.
+TEST(AimSoundSamples, TheTargetStandsOut) {
+  for (float pan : {-0.2f, 0.0f, 0.2f}) {
+    const forms::SweepTone plain{.frequency = 600 * std::exp2(pan), .pan = pan};
+    forms::SweepTone target = plain;
+    target.onTarget = true;
+    EXPECT_GT(listen(toneSamples(target, 44100, 20)).peak,
+              1.2 * listen(toneSamples(plain, 44100, 20)).peak)
+        << pan;
+  }
+}
+
+}  // namespace
+}  // namespace zvrkotin::app
