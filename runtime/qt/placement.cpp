@@ -27,6 +27,14 @@ QMargins frameMargins(const QWidget* reference) {
   return {3, 22, 3, 3};
 }
 
+QPoint besideRealFrame(QPoint position, const QRect& nominal, const QRect& real) {
+  const bool besideRows = position.y() >= nominal.top() && position.y() <= nominal.bottom();
+  const bool besideColumns = position.x() >= nominal.left() && position.x() <= nominal.right();
+  if (besideRows && position.x() == nominal.right() + 1) position.setX(real.right() + 1);
+  if (besideColumns && position.y() == nominal.bottom() + 1) position.setY(real.bottom() + 1);
+  return position;
+}
+
 QScreen* screenFor(const QRect& frame, const QWidget* fallback) {
   if (QScreen* screen = QGuiApplication::screenAt(frame.center())) return screen;
   if (QScreen* screen = QGuiApplication::screenAt(frame.topLeft())) return screen;

@@ -21,6 +21,12 @@ QPoint keptInside(const QRect& frame, const QRect& area);
 // the classic frame the layout assumes (a 19-pixel title bar and 3-pixel borders).
 QMargins frameMargins(const QWidget* reference);
 
+// Where a window asked for at POSITION opens beside another window: the game reckons that
+// window's outer edges with the classic frame (NOMINAL), the window manager draws its own frame
+// (REAL). A position on the nominal right or bottom edge moves onto the real one, so that the two
+// frames meet, neither leaving a gap nor overlapping; any other position stays as it is.
+QPoint besideRealFrame(QPoint position, const QRect& nominal, const QRect& real);
+
 // The screen a window whose frame is FRAME opens on: the one holding the frame's centre, else
 // the one holding its top-left corner, else FALLBACK's, else the primary screen.
 QScreen* screenFor(const QRect& frame, const QWidget* fallback);

@@ -328,11 +328,25 @@ void FormWindow::place() {
     position = screen->availableGeometry().center() -
                QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
   } else {
+    position = besideMain(position);
     screen = screenFor(QRect(position, outer), parentWidget());
   }
   position = keptInside(QRect(position, outer), screen->availableGeometry());
   move(position);
   form_->movedTo(twips(position.x()), twips(position.y()));
+}
+
+// A window the game puts against the pet window's edge meets the frame the window manager drew
+// around that window, whatever its width.
+QPoint FormWindow::besideMain(QPoint position) const {
+  const FormWindow* main = view_.mainWindow();
+  if (!main || main == this || !main->isVisible() || !main->form()) return position;
+  const Form& form = *main->form();
+  const QRect nominal(
+      QPoint(pixels(form.left()), pixels(form.top())),
+      QPoint(pixels(form.left() + form.width()) - 1, pixels(form.top() + form.height()) - 1));
+  const QRect real = main->geometry().marginsAdded(frameMargins(main));
+  return besideRealFrame(position, nominal, real);
 }
 
 // A window that the game has grown past the edge of its screen moves back in.

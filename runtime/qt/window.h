@@ -67,6 +67,7 @@ class FormWindow : public QWidget, private FormObserver {
   void restack();
   void applyGeometry();
   void place();
+  QPoint besideMain(QPoint position) const;
   void keepOnScreen();
   void applyBackground();
   void applyCaption();

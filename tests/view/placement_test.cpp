@@ -34,6 +34,35 @@ TEST(KeptInside, MovesAWindowWhollyOntoItsScreenAsLittleAsPossible) {
   }
 }
 
+TEST(BesideRealFrame, APositionOnTheClassicEdgeMovesOntoTheDrawnOne) {
+  struct Case {
+    const char* what;
+    QPoint position;
+    QPoint expected;
+  };
+  // The classic frame ends at x 255 and y 199; the window manager's frame is 4 px narrower and
+  // 10 px shorter.
+  const QRect nominal(20, 40, 236, 160);
+  const QRect real(20, 40, 232, 150);
+  const Case cases[] = {
+      {"against the right edge, tops level", {256, 40}, {252, 40}},
+      {"against the right edge, lower down", {256, 199}, {252, 199}},
+      {"right of the edge, below the window", {256, 200}, {256, 200}},
+      {"right of the edge, above the window", {256, 39}, {256, 39}},
+      {"against the bottom edge", {20, 200}, {20, 190}},
+      {"under the window, past its right", {256, 200}, {256, 200}},
+      {"a pixel off the right edge", {257, 40}, {257, 40}},
+      {"over the window", {100, 100}, {100, 100}},
+      {"centred elsewhere", {600, 300}, {600, 300}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(forms::qt::besideRealFrame(c.position, nominal, real), c.expected) << c.what;
+  }
+  // A wider frame than the classic one: the window moves right, off the overlap.
+  EXPECT_EQ(forms::qt::besideRealFrame({256, 40}, nominal, QRect(20, 40, 240, 160)),
+            QPoint(260, 40));
+}
+
 // The need panel grows the window downwards; at the bottom of the screen it moves up instead.
 TEST_F(PetView, TheGrowingPetWindowMovesUpToStayOnItsScreen) {
   window().show();
