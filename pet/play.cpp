@@ -1,6 +1,6 @@
-#include "persist/journal.h"
 #include <algorithm>
 #include <cstdint>
+#include "persist/journal.h"
 
 #include "pet/pet.h"
 #include "pet/world.h"

@@ -84,8 +84,8 @@ TEST(SaveReader, ANegativeAgeOrWeightIsRefusedAndLeftAsItIs) {
     const test::ScriptRun run = test::runScript("start\nshown pet\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "error: The save file \"" + (dir.path() / "Zvrkotin").string() +
-                          "\" cannot be read: line " + std::to_string(c.line) + " holds " +
-                          c.fault + ", which no pet has. It was left as it is.\n");
+                              "\" cannot be read: line " + std::to_string(c.line) + " holds " +
+                              c.fault + ", which no pet has. It was left as it is.\n");
     EXPECT_EQ(readFile("Zvrkotin"), save);
   }
 }
