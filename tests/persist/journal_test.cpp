@@ -20,7 +20,7 @@ TEST(JournalText, EveryTextComesBackFromItsEscapedForm) {
   for (const std::string& text :
        {std::string(""), std::string("Rex"), std::string("  blanks kept  "), std::string("a\\b"),
         std::string("\\n is not a line end"), std::string("two\r\nlines\n"),
-        std::string("nul\0and\x1f\x7f", 11), std::string("Živko ćevap 🦕"),
+        std::string("nul\0and\x1f\x7f", 9), std::string("Živko ćevap 🦕"),
         std::string("\\x41")}) {
     const std::string escaped = journalEscape(text);
     EXPECT_EQ(escaped.find_first_of("\r\n"), std::string::npos) << escaped;
