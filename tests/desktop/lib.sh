@@ -298,7 +298,9 @@ said() {
   [ "$(count_said "$1")" -ge "${2:-1}" ]
 }
 expect_said() {
-  within 15 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
+  # Orca answers late on a loaded machine or beside a sanitized game: a key it has not yet
+  # acknowledged holds up the game's accessibility bridge for seconds.
+  within 45 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
 }
 
 orca_start() {
