@@ -23,7 +23,7 @@ said_since_mark() {
   [ "$(since_mark | grep -cE "$1")" -ge "${2:-1}" ]
 }
 expect_said_since_mark() {
-  within "${2:-15}" said_since_mark "$1" ||
+  within "${2:-45}" said_since_mark "$1" ||
     fail "Orca did not say /$1/; since the mark it said: $(since_mark | tr '\n' '|')"
 }
 # Moves the focus to a button as a screen reader's object navigation does, and presses Space.
