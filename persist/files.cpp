@@ -104,6 +104,20 @@ bool isStaleTemp(const std::string& name, const std::string& mark) {
   return saver != ::getpid() && ::kill(saver, 0) != 0 && errno == ESRCH;
 }
 
+// Reads the file from where it stands to its end, or until it holds more than `limit` bytes.
+// Returns 0, or the error that stopped it.
+int readWhole(int fd, std::string& into, std::size_t limit) {
+  char buffer[65536];
+  while (into.size() <= limit) {
+    const long got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    into.append(buffer, static_cast<std::size_t>(got));
+  }
+  return 0;
+}
+
 }  // namespace
 
 namespace {
@@ -200,17 +214,9 @@ void rewriteInPlace(const std::string& path, const fs::path& target, const std::
   const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) saveFailed(path, target, openingInPlace, errno);
   std::string old;
-  char buffer[65536];
-  for (;;) {
-    long got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ops.close(fd);
-      saveFailed(path, target, openingInPlace, error);
-    }
-    if (got == 0) break;
-    old.append(buffer, static_cast<std::size_t>(got));
+  if (const int error = readWhole(fd, old, old.max_size())) {
+    ops.close(fd);
+    saveFailed(path, target, openingInPlace, error);
   }
   const std::string padded = paddedTo(content, old.size());
   // A longer text takes its room on the disk first, without showing it, so that a full disk
@@ -384,26 +390,18 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
                                   "\" nije datoteka (to ime nosi fascikla ili uredjaj).");
   }
   std::string content;
-  char buffer[65536];
-  for (;;) {
-    long got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw forms::RuntimeError("The save file \"" + absolutePath(path) + "\" cannot be read (" +
-                                    causeInEnglish(error) + ").",
-                                "Datoteka snimka \"" + absolutePath(path) +
-                                    "\" ne moze da se procita (" + causeInSerbian(error) + ").");
-    }
-    if (got == 0) break;
-    content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > limit) {
-      ::close(fd);
-      throw forms::RuntimeError(
-          "The save file \"" + absolutePath(path) + "\" is too large to be a save file.",
-          "Datoteka snimka \"" + absolutePath(path) + "\" je prevelika da bi bila snimak.");
-    }
+  if (const int error = readWhole(fd, content, limit)) {
+    ::close(fd);
+    throw forms::RuntimeError("The save file \"" + absolutePath(path) + "\" cannot be read (" +
+                                  causeInEnglish(error) + ").",
+                              "Datoteka snimka \"" + absolutePath(path) +
+                                  "\" ne moze da se procita (" + causeInSerbian(error) + ").");
+  }
+  if (content.size() > limit) {
+    ::close(fd);
+    throw forms::RuntimeError(
+        "The save file \"" + absolutePath(path) + "\" is too large to be a save file.",
+        "Datoteka snimka \"" + absolutePath(path) + "\" je prevelika da bi bila snimak.");
   }
   ::close(fd);
   return content;
