@@ -12,9 +12,10 @@ window_named '^Zvrkotin by Vedun$' > /dev/null
 type_text "Rex"
 keys Return
 window=$(window_named '^Rex$')
+geometry "$window"
 click "$window" 116 187                # "Status": the need panel opens, the window grows tall
-within 5 sh -c "xdotool getwindowgeometry '$window' | grep -q 'x[3-9][0-9][0-9]\$'" ||
-  fail "the window did not grow tall"
+# The window reaches its full height (6600 twips, not 3500) only at the slide's last step.
+wait_height "$window" $((HEIGHT + 207)) "the window opened by Status"
 kill "$xvfb_pid"
 wait_end "$game_pid"
 grep -q "X11 connection broke" "$WORK/game.log" || fail "the game did not end by the lost display"

@@ -12,9 +12,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 : > Zvrkotin
 game_start
 window=$(window_named '^Zvrkotin by Vedun$')
+geometry "$window"
 click "$window" 116 187                # "Status": the need panel opens, the window grows tall
-within 5 sh -c "xdotool getwindowgeometry '$window' | grep -q 'x[3-9][0-9][0-9]\$'" ||
-  fail "the window did not grow tall"
+# The window reaches its full height (6600 twips, not 3500) only at the slide's last step.
+wait_height "$window" $((HEIGHT + 207)) "the window opened by Status"
 click "$window" 120 91                 # the name box
 keys ctrl+a
 type_text Rex
