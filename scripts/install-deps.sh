@@ -11,6 +11,8 @@ if [ "${1:-run}" = test ]; then
              x11-utils imagemagick desktop-file-utils openbox xclip)
   # A second window manager, whose frame differs from openbox's, for the placement beside the pet.
   packages+=(icewm)
+  # The game natively on a Wayland compositor, its windows maximised there.
+  packages+=(weston qt6-wayland)
   # What screen readers get: the game read over the accessibility bus, and heard through Orca.
   packages+=(dbus at-spi2-core python3-pyatspi orca)
   # The aim's sound heard through a sound server's null output and recorded. A desktop whose

@@ -18,6 +18,7 @@
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/controlview.h"
 #include "runtime/qt/cover.h"
+#include "runtime/qt/fixedsize.h"
 #include "runtime/qt/menus.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
@@ -244,7 +245,7 @@ void FormWindow::restack() {
 void FormWindow::applyGeometry() {
   const QSize size = windowSize(*form_);
   if (form_->design().border == Border::fixedSingle) {
-    setFixedSize(size);
+    fixSize(this, size);
   } else {
     resize(size);
   }

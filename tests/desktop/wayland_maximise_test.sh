@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Natively on a Wayland compositor (weston) the pet window survives being maximised, which a
+# compositor does whatever size the window declares: by weston's key (Super+Shift+M) and by the
+# maximise button of the title bar Qt draws there. Each time the window takes the maximised size
+# and returns to its own; the game goes on, and saves its play on SIGTERM.
+# Weston runs on its X11 backend inside the test's X server: its headless backend has no seat,
+# so no key or click could reach the title bar there.
+. "$(dirname "$0")/lib.sh"
+command -v weston > /dev/null || { echo "weston missing (scripts/install-deps.sh test): skipped"; exit 77; }
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" > /dev/null ||
+  { echo "Qt's Wayland platform (qt6-wayland) missing: skipped"; exit 77; }
+desktop_start
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=zvrkotin-test
+
+# --debug lets weston-debug read the scene: where each window lies, and how large it is.
+weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --no-config --debug --idle-time=0 \
+  --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" > /dev/null 2>&1 &
+_pids="$! $_pids"
+# Its window has a title only in _NET_WM_NAME, which xdotool does not search: found by its class.
+compositor=$(timeout 20 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
+[ -n "$compositor" ] || fail "weston showed no window"
+
+# The place and size of the game's window titled TITLE on weston's screen, title bar and borders
+# included: sets WX, WY, WWIDTH and WHEIGHT; fails if weston shows no such window.
+wayland_window() {
+  local place
+  place=$(timeout 10 weston-debug scene-graph 2> /dev/null |
+    grep -A1 "top-level window '$1' of" | sed -n 's/.*position: (\(.*\)) -> (\(.*\))/\1,\2/p')
+  [ -n "$place" ] || return 1
+  local x2 y2
+  IFS=', ' read -r WX WY x2 y2 <<< "$place"
+  WWIDTH=$((x2 - WX)) WHEIGHT=$((y2 - WY))
+}
+# Waits until the window has a size; fails if it does not come to it.
+wait_wayland_size() {
+  local _
+  for _ in $(seq 100); do
+    wayland_window Zeka && [ "$WWIDTH" = "$1" ] && [ "$WHEIGHT" = "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "the pet window is ${WWIDTH:-?}x${WHEIGHT:-?} on weston, not $1x$2"
+}
+# How often weston has told the game to take (nearly) the size of its whole screen, as a
+# maximisation does: a width of 600 pixels or more, which no window of the game has.
+maximised='xdg_toplevel@[0-9]*\.configure\(([6-9][0-9]{2}|[0-9]{4}), '
+maximised_count() {
+  grep -cE "$maximised" "$WORK/game.log" || true
+}
+maximised_more_than() {
+  [ "$(maximised_count)" -gt "$1" ]
+}
+# Maximises the window by ACTION and waits until it is back at its size.
+survives_maximising() {
+  local before=$(maximised_count) action=$1
+  $action
+  within 20 maximised_more_than "$before" || fail "weston did not maximise the pet window by $action"
+  kill -0 "$game_pid" 2> /dev/null || fail "the game ended when maximised by $action"
+  wait_wayland_size "$2" "$3"
+  kill -0 "$game_pid" 2> /dev/null || fail "the game ended when back from the maximised size"
+}
+by_key() {
+  xdotool windowactivate --sync "$compositor"
+  keys super+shift+m
+}
+# Qt's title bar there: the maximise button's middle lies 40 pixels left of the window's right
+# edge, 15 below its top.
+by_button() {
+  xdotool mousemove --window "$compositor" $((WX + WWIDTH - 40)) $((WY + 15)) click 1
+  sleep 0.2
+}
+
+pet_save 2295 2000 1800 2100 1500 3500 ''
+saved_display=$DISPLAY
+unset DISPLAY
+# The protocol's messages, for the configure events weston sends the game.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client game_start
+export DISPLAY=$saved_display
+within 20 wayland_window Zeka || fail "the game showed no window on weston"
+short_width=$WWIDTH short_height=$WHEIGHT
+screenshot started
+
+survives_maximising by_key "$short_width" "$short_height"
+wayland_window Zeka
+survives_maximising by_button "$short_width" "$short_height"
+
+# "Status" (116,187 in the client area, below the 30 pixels of title bar and the 3 of border)
+# opens the need panel; the window grows by 207 pixels, and keeps that size once maximised.
+wayland_window Zeka
+xdotool mousemove --window "$compositor" $((WX + 3 + 116)) $((WY + 30 + 187)) click 1
+wait_wayland_size "$short_width" $((short_height + 207))
+screenshot tall
+survives_maximising by_key "$short_width" $((short_height + 207))
+
+kill -TERM "$game_pid"
+wait_end "$game_pid"
+[ "$ended_status" -eq 0 ] || fail "the game ended with status $ended_status on SIGTERM"
+[ "$(save_line 14)" = " 6700 " ] || fail "the tall window was not saved: '$(save_line 14)'"
+grep -q 'Protocol error' "$WORK/game.log" && fail "the game met a protocol error"
+echo "wayland maximise: ok"
