@@ -5,6 +5,8 @@
 # and returns to its own; the game goes on, and saves its play on SIGTERM.
 # Weston runs on its X11 backend inside the test's X server: its headless backend has no seat,
 # so no key or click could reach the title bar there.
+# A screen tall enough for weston's screen to hold the tall pet window wherever weston opens it.
+SCREEN=1280x1024
 . "$(dirname "$0")/lib.sh"
 command -v weston > /dev/null || { echo "weston missing (scripts/install-deps.sh test): skipped"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" > /dev/null ||
@@ -15,11 +17,11 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=zvrkotin-test
 
 # --debug lets weston-debug read the scene: where each window lies, and how large it is.
-weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --no-config --debug --idle-time=0 \
+weston --backend=x11-backend.so --use-pixman --width=1024 --height=960 --no-config --debug --idle-time=0 \
   --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" > /dev/null 2>&1 &
 _pids="$! $_pids"
 # Its window has a title only in _NET_WM_NAME, which xdotool does not search: found by its class.
-compositor=$(timeout 20 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
+compositor=$(timeout 60 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
 [ -n "$compositor" ] || fail "weston showed no window"
 
 # The place and size of the game's window titled TITLE on weston's screen, title bar and borders
@@ -77,7 +79,7 @@ unset DISPLAY
 # The protocol's messages, for the configure events weston sends the game.
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client game_start
 export DISPLAY=$saved_display
-within 20 wayland_window Zeka || fail "the game showed no window on weston"
+within 40 wayland_window Zeka || fail "the game showed no window on weston"
 short_width=$WWIDTH short_height=$WHEIGHT
 screenshot started
 
@@ -86,12 +88,21 @@ wayland_window Zeka
 survives_maximising by_button "$short_width" "$short_height"
 
 # "Status" (116,187 in the client area, below the 30 pixels of title bar and the 3 of border)
-# opens the need panel; the window grows by 207 pixels, and keeps that size once maximised.
-wayland_window Zeka
-xdotool mousemove --window "$compositor" $((WX + 3 + 116)) $((WY + 30 + 187)) click 1
+# opens the need panel; the window grows by 207 pixels, and keeps that size once maximised. The
+# panel's own "Status" (116,400) closes it again, and the window shrinks back, which under
+# Wayland its size has to do without a maximum.
+status() {
+  wayland_window Zeka
+  xdotool mousemove --window "$compositor" $((WX + 3 + 116)) $((WY + 30 + $1)) click 1
+}
+status 187
 wait_wayland_size "$short_width" $((short_height + 207))
 screenshot tall
 survives_maximising by_key "$short_width" $((short_height + 207))
+status 400
+wait_wayland_size "$short_width" "$short_height"
+status 187
+wait_wayland_size "$short_width" $((short_height + 207))
 
 kill -TERM "$game_pid"
 wait_end "$game_pid"
