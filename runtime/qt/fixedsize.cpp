@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace forms::qt {
 
@@ -14,10 +15,11 @@ bool onWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Brings a Wayland window back to its own size when the compositor maximises it or makes it full
-// screen. Only then: the window's state turns normal as soon as it is asked to, while the
-// compositor holds it to the maximised size until it has answered, and a frame of the window's
-// own size drawn in between would be the very protocol error this spares.
+// Brings a Wayland window back to its own size whenever the compositor or the player gives it
+// another. While the compositor holds the window maximised (or full screen) every frame has to
+// be of the compositor's size, so the window asks to leave that state and returns to its size
+// only once the compositor has let it go: the state Qt reports for the QWindow is the
+// compositor's, while the widget's turns normal as soon as it is asked to.
 class SizeKeeper : public QObject {
  public:
   static constexpr const char* name = "sizeKeeper";
@@ -27,28 +29,47 @@ class SizeKeeper : public QObject {
     window->installEventFilter(this);
   }
 
-  // The compositor's answer brings back the size the window had before; a size the game gave
-  // it meanwhile is held by the minimum, or set here.
   void keep(QSize size) {
-    if (!enlarged(window_) && !window_->isMinimized()) window_->resize(size);
+    size_ = size;
+    restore();
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::WindowStateChange || !enlarged(window_)) return false;
-    // The frame of the compositor's size is drawn first: the state is left once the event
-    // that brought it is over.
-    QTimer::singleShot(0, window_, [window = window_] {
-      if (enlarged(window)) window->showNormal();
-    });
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_) {
+      watchHandle();
+      if (event->type() == QEvent::Resize) restore();
+      return false;
+    }
+    if (event->type() != QEvent::WindowStateChange) return false;
+    held_ = window_->windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (held_) {
+      // The frame of the compositor's size is drawn first: the state is left once the event
+      // that brought it is over.
+      QTimer::singleShot(0, window_, [this] {
+        if (held_) window_->showNormal();
+      });
+    } else {
+      restore();
+    }
     return false;
   }
 
  private:
-  static bool enlarged(const QWidget* window) {
-    return window->isMaximized() || window->isFullScreen();
+  // The window's own QWindow exists once the window is shown.
+  void watchHandle() {
+    if (watching_ || !window_->windowHandle()) return;
+    window_->windowHandle()->installEventFilter(this);
+    watching_ = true;
+  }
+
+  void restore() {
+    if (!held_ && !window_->isMinimized() && window_->size() != size_) window_->resize(size_);
   }
 
   QWidget* window_;
+  QSize size_;
+  bool held_ = false;  // maximised or full screen by the compositor
+  bool watching_ = false;
 };
 
 }  // namespace

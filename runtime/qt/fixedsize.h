@@ -12,7 +12,7 @@ namespace forms::qt {
 // a protocol error a client whose next frame is not of the maximised size, which Qt, held to the
 // window's maximum, cannot draw. There the window declares its size as a minimum only, takes the
 // whole size the compositor gives it (its background fills it) and asks at once to return to its
-// own size. It can be made larger at its edge there, like the windows of free size.
+// own size; a size dragged at its edge goes back the same way.
 void fixSize(QWidget* window, QSize size);
 
 }  // namespace forms::qt

@@ -21,7 +21,7 @@ weston --backend=x11-backend.so --use-pixman --width=1024 --height=960 --no-conf
   --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" > /dev/null 2>&1 &
 _pids="$! $_pids"
 # Its window has a title only in _NET_WM_NAME, which xdotool does not search: found by its class.
-compositor=$(timeout 60 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
+compositor=$(timeout 120 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
 [ -n "$compositor" ] || fail "weston showed no window"
 
 # The place and size of the game's window titled TITLE on weston's screen, title bar and borders
@@ -66,11 +66,21 @@ by_key() {
   xdotool windowactivate --sync "$compositor"
   keys super+shift+m
 }
+# A click at a place of weston's screen. Weston's X11 backend follows the pointer by its motion,
+# and now and then misses a single jump of it, taking a click for one at its screen's corner:
+# the pointer comes in two moves, the second a small one.
+click_weston() {
+  xdotool mousemove --window "$compositor" $(($1 - 1)) $(($2 - 1))
+  sleep 0.3
+  xdotool mousemove --window "$compositor" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+  sleep 0.2
+}
 # Qt's title bar there: the maximise button's middle lies 40 pixels left of the window's right
 # edge, 15 below its top.
 by_button() {
-  xdotool mousemove --window "$compositor" $((WX + WWIDTH - 40)) $((WY + 15)) click 1
-  sleep 0.2
+  click_weston $((WX + WWIDTH - 40)) $((WY + 15))
 }
 
 pet_save 2295 2000 1800 2100 1500 3500 ''
@@ -87,13 +97,30 @@ survives_maximising by_key "$short_width" "$short_height"
 wayland_window Zeka
 survives_maximising by_button "$short_width" "$short_height"
 
+# Dragged larger at its lower right corner (weston sends sizes, as for a maximisation), the
+# window goes back to its size.
+sized='xdg_toplevel@[0-9]*\.configure\([1-9]'
+sized_before=$(grep -cE "$sized" "$WORK/game.log")
+wayland_window Zeka
+xdotool mousemove --window "$compositor" $((WX + WWIDTH - 2)) $((WY + WHEIGHT - 2))
+sleep 0.3
+xdotool mousemove --window "$compositor" $((WX + WWIDTH - 1)) $((WY + WHEIGHT - 1)) mousedown 1
+for _ in $(seq 10); do
+  xdotool mousemove_relative 10 10
+  sleep 0.1
+done
+xdotool mouseup 1
+[ "$(grep -cE "$sized" "$WORK/game.log")" -gt "$sized_before" ] ||
+  fail "weston did not resize the pet window by its corner"
+wait_wayland_size "$short_width" "$short_height"
+
 # "Status" (116,187 in the client area, below the 30 pixels of title bar and the 3 of border)
 # opens the need panel; the window grows by 207 pixels, and keeps that size once maximised. The
 # panel's own "Status" (116,400) closes it again, and the window shrinks back, which under
 # Wayland its size has to do without a maximum.
 status() {
   wayland_window Zeka
-  xdotool mousemove --window "$compositor" $((WX + 3 + 116)) $((WY + 30 + $1)) click 1
+  click_weston $((WX + 3 + 116)) $((WY + 30 + $1))
 }
 status 187
 wait_wayland_size "$short_width" $((short_height + 207))
@@ -105,7 +132,7 @@ status 187
 wait_wayland_size "$short_width" $((short_height + 207))
 
 kill -TERM "$game_pid"
-wait_end "$game_pid"
+wait_end "$game_pid" 60
 [ "$ended_status" -eq 0 ] || fail "the game ended with status $ended_status on SIGTERM"
 [ "$(save_line 14)" = " 6700 " ] || fail "the tall window was not saved: '$(save_line 14)'"
 grep -q 'Protocol error' "$WORK/game.log" && fail "the game met a protocol error"
