@@ -16,13 +16,28 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=zvrkotin-test
 
-# --debug lets weston-debug read the scene: where each window lies, and how large it is.
-weston --backend=x11-backend.so --use-pixman --width=1024 --height=960 --no-config --debug --idle-time=0 \
-  --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" > /dev/null 2>&1 &
-_pids="$! $_pids"
-# Its window has a title only in _NET_WM_NAME, which xdotool does not search: found by its class.
-compositor=$(timeout 120 xdotool search --sync --onlyvisible --class '^Weston Compositor$' | head -n 1)
-[ -n "$compositor" ] || fail "weston showed no window"
+# Starts weston (--debug lets weston-debug read the scene: where each window lies, how large it
+# is) and sets compositor to its X window. Now and then, with openbox beside it on a busy
+# machine, weston's window never shows (weston has created it; the screen stays black); weston
+# is then started afresh. Its window has a title only in _NET_WM_NAME, which xdotool does not
+# search: it is found by its class.
+weston_start() {
+  local attempt pid
+  for attempt in 1 2 3; do
+    weston --backend=x11-backend.so --use-pixman --width=1024 --height=960 --no-config --debug \
+      --idle-time=0 --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" > /dev/null 2>&1 &
+    pid=$!
+    _pids="$pid $_pids"
+    compositor=$(timeout 40 xdotool search --sync --onlyvisible --class '^Weston Compositor$' |
+      head -n 1) || true
+    [ -n "$compositor" ] && return 0
+    echo "weston_start: weston's window did not show (attempt $attempt)" >> "$WORK/openbox.log"
+    kill "$pid"
+    wait "$pid" 2> /dev/null || true
+  done
+  fail "weston showed no window"
+}
+weston_start
 
 # The place and size of the game's window titled TITLE on weston's screen, title bar and borders
 # included: sets WX, WY, WWIDTH and WHEIGHT; fails if weston shows no such window.
@@ -66,14 +81,32 @@ by_key() {
   xdotool windowactivate --sync "$compositor"
   keys super+shift+m
 }
-# A click at a place of weston's screen. Weston's X11 backend follows the pointer by its motion,
-# and now and then misses a single jump of it, taking a click for one at its screen's corner:
-# the pointer comes in two moves, the second a small one.
+# Whether weston's pointer is at a place of its screen: its cursor's image lies there, its hot
+# spot somewhere in its 32 pixels.
+weston_pointer_at() {
+  local x y
+  read -r x y <<< "$(timeout 10 weston-debug scene-graph 2> /dev/null | grep -A1 ', cursor, ' |
+    sed -n 's/.*position: (\(.*\), \(.*\)) -> .*/\1 \2/p')"
+  [ -n "$x" ] && [ "$x" -le "$1" ] && [ "$x" -gt $(($1 - 32)) ] && [ "$y" -le "$2" ] &&
+    [ "$y" -gt $(($2 - 32)) ]
+}
+# Brings the pointer to a place of weston's screen. Weston's X11 backend follows the X pointer by
+# its motion, and now and then, after a key, stops following it, its own pointer left at its
+# screen's corner, where a click would land: the pointer then leaves weston's window and comes
+# back in, which weston follows again.
+pointer_to() {
+  local _
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$compositor" "$1" "$2"
+    within 2 weston_pointer_at "$1" "$2" && return 0
+    xdotool mousemove 0 0
+    sleep 0.3
+  done
+  fail "weston's pointer did not come to $1,$2: $(timeout 10 weston-debug scene-graph 2> /dev/null |
+    grep -A1 ', cursor, ' | tr -s '\t\n' '  ')"
+}
 click_weston() {
-  xdotool mousemove --window "$compositor" $(($1 - 1)) $(($2 - 1))
-  sleep 0.3
-  xdotool mousemove --window "$compositor" "$1" "$2"
-  sleep 0.3
+  pointer_to "$1" "$2"
   xdotool click 1
   sleep 0.2
 }
@@ -102,9 +135,8 @@ survives_maximising by_button "$short_width" "$short_height"
 sized='xdg_toplevel@[0-9]*\.configure\([1-9]'
 sized_before=$(grep -cE "$sized" "$WORK/game.log")
 wayland_window Zeka
-xdotool mousemove --window "$compositor" $((WX + WWIDTH - 2)) $((WY + WHEIGHT - 2))
-sleep 0.3
-xdotool mousemove --window "$compositor" $((WX + WWIDTH - 1)) $((WY + WHEIGHT - 1)) mousedown 1
+pointer_to $((WX + WWIDTH - 1)) $((WY + WHEIGHT - 1))
+xdotool mousedown 1
 for _ in $(seq 10); do
   xdotool mousemove_relative 10 10
   sleep 0.1
