@@ -2,13 +2,15 @@
 # Natively on a Wayland compositor (weston) the pet window survives being maximised, which a
 # compositor does whatever size the window declares: by weston's key (Super+Shift+M) and by the
 # maximise button of the title bar Qt draws there. Each time the window takes the maximised size
-# and returns to its own; the game goes on, and saves its play on SIGTERM.
+# and returns to its own, as it does after a drag at its corner; the game goes on, its need panel
+# opens and closes, and it saves its play on SIGTERM.
 # Weston runs on its X11 backend inside the test's X server: its headless backend has no seat,
 # so no key or click could reach the title bar there.
 # A screen tall enough for weston's screen to hold the tall pet window wherever weston opens it.
 SCREEN=1280x1024
 . "$(dirname "$0")/lib.sh"
-command -v weston > /dev/null || { echo "weston missing (scripts/install-deps.sh test): skipped"; exit 77; }
+command -v weston > /dev/null ||
+  { echo "weston missing (scripts/install-deps.sh test): skipped"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" > /dev/null ||
   { echo "Qt's Wayland platform (qt6-wayland) missing: skipped"; exit 77; }
 desktop_start
@@ -31,7 +33,7 @@ weston_start() {
     compositor=$(timeout 40 xdotool search --sync --onlyvisible --class '^Weston Compositor$' |
       head -n 1) || true
     [ -n "$compositor" ] && return 0
-    echo "weston_start: weston's window did not show (attempt $attempt)" >> "$WORK/openbox.log"
+    echo "weston's window did not show (attempt $attempt)" >> "$WORK/weston-starts.log"
     kill "$pid"
     wait "$pid" 2> /dev/null || true
   done
@@ -72,7 +74,8 @@ maximised_more_than() {
 survives_maximising() {
   local before=$(maximised_count) action=$1
   $action
-  within 20 maximised_more_than "$before" || fail "weston did not maximise the pet window by $action"
+  within 20 maximised_more_than "$before" ||
+    fail "weston did not maximise the pet window by $action"
   kill -0 "$game_pid" 2> /dev/null || fail "the game ended when maximised by $action"
   wait_wayland_size "$2" "$3"
   kill -0 "$game_pid" 2> /dev/null || fail "the game ended when back from the maximised size"
