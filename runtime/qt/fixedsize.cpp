@@ -45,7 +45,7 @@ class SizeKeeper : public QObject {
     if (held_) {
       // The frame of the compositor's size is drawn first: the state is left once the event
       // that brought it is over.
-      QTimer::singleShot(0, window_, [this] {
+      QTimer::singleShot(0, this, [this] {
         if (held_) window_->showNormal();
       });
     } else {
@@ -63,7 +63,8 @@ class SizeKeeper : public QObject {
   }
 
   void restore() {
-    if (!held_ && !window_->isMinimized() && window_->size() != size_) window_->resize(size_);
+    if (size_.isValid() && !held_ && !window_->isMinimized() && window_->size() != size_)
+      window_->resize(size_);
   }
 
   QWidget* window_;
