@@ -32,8 +32,8 @@ QByteArray toneSamples(const forms::SweepTone& tone, int rate, int ms);
 // The sound of the aim in the mini-game: a short tone at each step of the upright marker (see
 // forms::sweepTone). On by default while a screen reader runs; the key M in the mini-game turns it
 // on and off, and says so to the screen reader. The player's choice is kept in the settings, so
-// that the next start sounds (or keeps quiet) as the player left it. Without an audio device, or when the sound system
-// cannot be reached, it stays silent: no message, no wait.
+// that the next start sounds (or keeps quiet) as the player left it. Without an audio device, or
+// when the sound system cannot be reached, it stays silent: no message, no wait.
 class AimSound : public QObject, public forms::SweepListener {
  public:
   AimSound(Game& game, forms::qt::View& view, Settings settings = Settings());

@@ -103,8 +103,10 @@ TEST_F(PetView, ArrowsOpenTheNeighbouringMenuWithNoItemChosen) {
     const forms::MenuItem* entry;
   };
   zvrkotin::pet& p = pet();
-  const Step steps[] = {{Qt::Key_Right, &p.opt}, {Qt::Key_Right, &p.help},
-                        {Qt::Key_Right, &p.meni}, {Qt::Key_Left, &p.help},
+  const Step steps[] = {{Qt::Key_Right, &p.opt},
+                        {Qt::Key_Right, &p.help},
+                        {Qt::Key_Right, &p.meni},
+                        {Qt::Key_Left, &p.help},
                         {Qt::Key_Left, &p.opt}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.entry->caption());
