@@ -59,7 +59,8 @@ QByteArray toneSamples(const forms::SweepTone& tone, int rate, int ms) {
   return samples;
 }
 
-AimSound::AimSound(Game& game, forms::qt::View& view) : game_(game), view_(view) {
+AimSound::AimSound(Game& game, forms::qt::View& view, Settings settings)
+    : game_(game), view_(view), settings_(std::move(settings)), chosen_(settings_.aimSound()) {
   qApp->installEventFilter(this);
   game_.sweepListener = this;
 }
@@ -113,6 +114,7 @@ bool AimSound::eventFilter(QObject* watched, QEvent* event) {
 
 void AimSound::toggle() {
   chosen_ = !on();
+  settings_.setAimSound(*chosen_);
   tell(*chosen_);
 }
 

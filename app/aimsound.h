@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/settings.h"
 #include "runtime/sweep.h"
 
 class QAudioSink;
@@ -30,11 +31,12 @@ QByteArray toneSamples(const forms::SweepTone& tone, int rate, int ms);
 
 // The sound of the aim in the mini-game: a short tone at each step of the upright marker (see
 // forms::sweepTone). On by default while a screen reader runs; the key M in the mini-game turns it
-// on and off, and says so to the screen reader. Without an audio device, or when the sound system
-// cannot be reached, it stays silent: no message, no wait.
+// on and off, and says so to the screen reader. The player's choice is kept in the settings, so
+// that the next start sounds (or keeps quiet) as the player left it. Without an audio device, or
+// when the sound system cannot be reached, it stays silent: no message, no wait.
 class AimSound : public QObject, public forms::SweepListener {
  public:
-  AimSound(Game& game, forms::qt::View& view);
+  AimSound(Game& game, forms::qt::View& view, Settings settings = Settings());
   ~AimSound() override;
 
   void swept(const forms::SweepStep& step) override;
@@ -56,6 +58,7 @@ class AimSound : public QObject, public forms::SweepListener {
 
   Game& game_;
   forms::qt::View& view_;
+  Settings settings_;
   std::optional<bool> chosen_;
   bool screenReader_ = false;
   bool unavailable_ = false;  // no device, or the sound system refused: silent from then on

@@ -11,6 +11,7 @@ namespace zvrkotin::app {
 namespace {
 
 constexpr const char* languageKey = "language";
+constexpr const char* aimSoundKey = "aim-sound";
 
 }  // namespace
 
@@ -26,11 +27,26 @@ bool Settings::english() const {
 }
 
 void Settings::setEnglish(bool english) {
+  store(languageKey, english ? "en" : "sr", "the language");
+}
+
+std::optional<bool> Settings::aimSound() const {
+  const QString value = QSettings(file_, QSettings::IniFormat).value(aimSoundKey).toString();
+  if (value == "on") return true;
+  if (value == "off") return false;
+  return std::nullopt;  // never chosen, or a value this version does not know
+}
+
+void Settings::setAimSound(bool on) {
+  store(aimSoundKey, on ? "on" : "off", "the aim's sound");
+}
+
+void Settings::store(const char* key, const QString& value, const char* what) {
   QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(languageKey, english ? "en" : "sr");
+  settings.setValue(key, value);
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    std::cerr << "zvrkotin: cannot remember the language in " << file_.toStdString() << "\n";
+    std::cerr << "zvrkotin: cannot remember " << what << " in " << file_.toStdString() << "\n";
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zvrkotin {
 class Game;
@@ -10,7 +11,7 @@ namespace zvrkotin::app {
 
 // The player's settings, kept apart from the save file in the XDG configuration folder
 // ($XDG_CONFIG_HOME/zvrkotin/zvrkotin.conf, by default ~/.config/zvrkotin/zvrkotin.conf): the
-// language chosen last.
+// language chosen last, and whether the aim of the mini-game sounds.
 class Settings {
  public:
   explicit Settings(QString file = defaultFile());
@@ -21,7 +22,13 @@ class Settings {
   // goes on.
   void setEnglish(bool english);
 
+  // The player's last choice of the aim's sound, none before the first.
+  std::optional<bool> aimSound() const;
+  void setAimSound(bool on);
+
  private:
+  void store(const char* key, const QString& value, const char* what);
+
   QString file_;
 };
 

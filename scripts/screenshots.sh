@@ -4,12 +4,12 @@
 # Usage: xvfb-run -s "-screen 0 1920x1080x24" scripts/screenshots.sh GAME OUTDIR [SCALE [WINDOWS]]
 # At SCALE 1 the files are screenshot-NAME.png, at another scale screenshot-NAME-<SCALE>x.png.
 # WINDOWS limits the shots to those named (main tall naming rip freset pozadina pomoc about
-# basket); all by default.
+# basket diary); all by default.
 set -eu
 game=$(realpath "$1")
 out=$(realpath "$2")
 scale=${3:-1}
-windows=${4:-main tall naming rip freset pozadina pomoc about basket}
+windows=${4:-main tall naming rip freset pozadina pomoc about basket diary}
 suffix=""
 [ "$scale" = 1 ] || suffix="-${scale}x"
 work=$(mktemp -d)
@@ -130,6 +130,45 @@ if wanted rip; then
   start
   shoot "$(other)" rip
   stop
+fi
+
+# The diary of a pet looked after for an hour and a half: a journal of its earlier session, each
+# minute's needs falling at their own pace until the player's care (or the night) raises them.
+if wanted diary; then
+  save 2295 2000 1800 2100 1500 3500 ''
+  awk 'BEGIN {
+    print "0 start 1.0 2026-12-14T09:00:00Z"
+    print "0 language sr"
+    print "500 life named Zeka"
+    split("glad sreca higijena zdravlje disciplina", name)
+    split("2295 2295 2295 2295 2295", need)
+    split("38 27 21 6 12", fall)
+    care["fed"] = 1; care["played"] = 2; care["bathed"] = 3; care["treated"] = 4
+    care["disciplined"] = 5
+    split("14 fed|21 birthday 1|27 played|33 bathed|41 fed|48 disciplined|55 ill|58 treated|" \
+          "66 asleep|67 awake|70 fed|77 played|84 bathed|89 stroked", events, "|")
+    for (i in events) {
+      split(events[i], e, " ")
+      at[e[1]] = substr(events[i], length(e[1]) + 2)
+    }
+    for (minute = 1; minute <= 95; ++minute) {
+      for (i = 1; i <= 5; ++i) need[i] = need[i] > fall[i] ? need[i] - fall[i] : 0
+      if (minute >= 55 && minute < 58) need[4] = need[4] > 250 ? need[4] - 250 : 0
+      if (minute in at) {
+        split(at[minute], e, " ")
+        printf "%d life %s\n", minute * 60000 - 30000, at[minute]
+        if (e[1] in care) need[care[e[1]]] = 2295
+      }
+      printf "%d needs", minute * 60000
+      for (i = 1; i <= 5; ++i) printf " %s %d", name[i], need[i]
+      printf " godine %.2f tezina %d\n", minute / 20, 2 + minute / 20
+    }
+  }' > "$work/Zvrkotin.journal"
+  start
+  menu 1 1 # Opcije > Dnevnik
+  shoot "$(other)" diary
+  stop
+  rm "$work/Zvrkotin.journal"
 fi
 
 if wanted naming; then

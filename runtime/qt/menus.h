@@ -17,4 +17,9 @@ QStringList withAccessKeys(const QStringList& captions);
 // F10 in the bar's window opens its first menu that can be opened.
 void openMenusWithF10(QMenuBar* bar);
 
+// Right and Left in an open menu of the bar move to the next or previous entry of the bar the way
+// F10 opens the first: its menu open, no item of it chosen yet (Down or Up chooses one). A screen
+// reader then names the menu, as it names the first after F10. Call once the bar has its menus.
+void nameMenusOnArrows(QMenuBar* bar);
+
 }  // namespace forms::qt

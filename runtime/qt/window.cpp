@@ -67,6 +67,7 @@ FormWindow::FormWindow(View& view, Form& form, QWidget* owner)
     menuBar_->setNativeMenuBar(false);
     buildMenu();
     openMenusWithF10(menuBar_);
+    nameMenusOnArrows(menuBar_);
   }
   client_ = new ClientArea(this);
   client_->setAttribute(Qt::WA_OpaquePaintEvent);

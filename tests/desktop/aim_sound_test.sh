@@ -1,7 +1,8 @@
 #!/bin/bash
 # The sound of the aim in the mini-game, on a desktop without any sound system: on by itself
 # while a screen reader runs, switched by M (and said so), and silent without a word: the sweep,
-# the throw and the game go on, and no message comes up.
+# the throw and the game go on, and no message comes up. The player's choice holds at the next
+# start.
 . "$(dirname "$0")/lib.sh"
 own_session_bus
 desktop_start
@@ -60,6 +61,27 @@ windows=$(xdotool search --onlyvisible --pid "$game_pid" | wc -l)
 kill -0 "$game_pid" || fail "the game ended"
 grep -q 'the aim is heard on' "$WORK/game.log" && fail "an audio output was found where none is"
 screenshot basket
+
+# The choice outlives the game: switched off, the sound stays off at the next start although the
+# screen reader runs, until M switches it on (and off again).
+xdotool windowactivate --sync "$basket"
+keys m
+expect_news '^Zvuk nisana iskljucen\.?$' 2
+kill "$game_pid"
+wait_end "$game_pid"
+grep -qx 'aim-sound=off' "$XDG_CONFIG_HOME/zvrkotin/zvrkotin.conf" ||
+  fail "the settings do not keep the choice: $(cat "$XDG_CONFIG_HOME/zvrkotin/zvrkotin.conf")"
+game_start
+window_of "$game_pid" > /dev/null
+atspi press 'Igraj se'
+basket=$(window_named '^Basket$')
+xdotool windowactivate --sync "$basket"
+keys m
+keys m
+expect_news '^Zvuk nisana ukljucen\.?$' 3
+expect_news '^Zvuk nisana iskljucen\.?$' 3
+[ "$(news | tail -n 1)" = "$(news | grep iskljucen | tail -n 1)" ] ||
+  fail "the sound was not off at the start: told $(news | tail -n 2 | tr '\n' '|')"
 kill "$game_pid"
 wait_end "$game_pid"
 echo "aim sound: ok"

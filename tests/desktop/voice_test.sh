@@ -49,14 +49,20 @@ expect_said_since_mark '^Zeka, 3 god\., 8 kg\. Nahranjen [0-9]+%, Srecan 100%, H
 
 
 # F10 opens the first menu and the arrows walk the menus, and Orca follows them, also from a
-# button: the menu as it opens, then the next menu's item.
+# button: each menu by its name as it opens, then its items.
 atspi focus Status 'push button'
 expect_said '^Status collapsed push button'
 mark
 keys F10
 expect_said_since_mark '^Meni\.$'
 keys Right
+expect_said_since_mark '^Opcije\.$'
+keys Down
 expect_said_since_mark '^Odabir stanista\.$'
+keys Right
+expect_said_since_mark '^Pomoc\.$'
+keys Left
+expect_said_since_mark '^Opcije\.$' 2
 keys Escape Escape
 
 # Each action is told as it starts and again as it ends, once each.
@@ -112,7 +118,7 @@ mark=$asleep_mark
 # The bed lasts a minute from the press, however quickly help and about went by.
 confirmed 'Zaspao je' 'Probudio se' 75
 xdotool windowactivate --sync "$main"
-keys F10 Right Return
+keys F10 Right Down Return
 escape_closes '^Staniste$' 'the habitat chooser'
 xdotool windowactivate --sync "$main"
 press_key 'Igraj se'

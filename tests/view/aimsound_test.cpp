@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QtTest/QTest>
 #include <cmath>
 #include <cstdint>
 
 #include "app/aimsound.h"
+#include "petview.h"
 
 namespace zvrkotin::app {
 namespace {
@@ -71,6 +73,62 @@ TEST(AimSoundSamples, TheTargetStandsOut) {
               1.2 * listen(toneSamples(plain, 44100, 20)).peak)
         << pan;
   }
+}
+
+// The mini-game of a named pet, open, with the settings in a scratch file.
+class AimChoice : public PetView {
+ protected:
+  void SetUp() override {
+    PetView::SetUp();
+    change([&] { pet().ime2_Click(); });
+    change([&] { pet().Command2_Click(); });
+    ASSERT_NE(miniGame(), nullptr);
+  }
+  QWidget* miniGame() {
+    forms::Form* form = game_.form("basket", false);
+    return form ? view_->window(*form) : nullptr;
+  }
+  Settings settings() const { return Settings(directory_.filePath("config/zvrkotin.conf")); }
+};
+
+// M is the player's choice, and the next start (a new AimSound on the same settings) keeps it,
+// whatever the default was; a start without a choice follows the screen reader (none here).
+TEST_F(AimChoice, TheKeysChoiceIsKeptForTheNextStart) {
+  EXPECT_FALSE(AimSound(game_, *view_, settings()).on());
+  EXPECT_FALSE(settings().aimSound().has_value());
+  for (bool expected : {true, false, true}) {
+    SCOPED_TRACE(expected);
+    {
+      AimSound sound(game_, *view_, settings());
+      QTest::keyClick(miniGame(), Qt::Key_M);
+      EXPECT_EQ(sound.on(), expected);
+    }
+    EXPECT_EQ(settings().aimSound(), expected);
+    EXPECT_EQ(AimSound(game_, *view_, settings()).on(), expected);
+  }
+}
+
+// Settings that cannot be written (a file stands where their folder should be) cost only the
+// memory of the choice: the key still switches the sound.
+TEST_F(AimChoice, AChoiceThatCannotBeKeptStillSwitches) {
+  QFile blocker(directory_.filePath("config"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  AimSound sound(game_, *view_, settings());
+  QTest::keyClick(miniGame(), Qt::Key_M);
+  EXPECT_TRUE(sound.on());
+  EXPECT_FALSE(settings().aimSound().has_value());
+}
+
+// A value this version does not know is no choice.
+TEST_F(AimChoice, AnUnknownValueIsNoChoice) {
+  QDir().mkpath(directory_.filePath("config"));
+  QFile file(directory_.filePath("config/zvrkotin.conf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General]\naim-sound=loud\nlanguage=en\n");
+  file.close();
+  EXPECT_FALSE(settings().aimSound().has_value());
+  EXPECT_TRUE(settings().english());
 }
 
 }  // namespace

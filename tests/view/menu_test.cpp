@@ -89,6 +89,46 @@ TEST_F(PetView, F10OpensTheFirstMenuAndEscapeLeavesNothingUnseen) {
   EXPECT_FALSE(marked(bar, meni));
 }
 
+// With a menu open, Right and Left open the neighbouring menu with the entry marked and no item
+// chosen, as F10 opens the first: the entry is the last to take the focus, so that a screen reader
+// names the menu. Down then chooses its first item. The language, a command on the bar, is passed
+// over, and the arrows go round at either end.
+TEST_F(PetView, ArrowsOpenTheNeighbouringMenuWithNoItemChosen) {
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QMenuBar* bar = window().menuBar();
+  QTest::keyClick(&window(), Qt::Key_F10);
+  struct Step {
+    Qt::Key key;
+    const forms::MenuItem* entry;
+  };
+  zvrkotin::pet& p = pet();
+  const Step steps[] = {{Qt::Key_Right, &p.opt},
+                        {Qt::Key_Right, &p.help},
+                        {Qt::Key_Right, &p.meni},
+                        {Qt::Key_Left, &p.help},
+                        {Qt::Key_Left, &p.opt}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.entry->caption());
+    QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(open, step.key);
+    QAction* entry = window().action(*step.entry);
+    EXPECT_EQ(bar->activeAction(), entry);
+    ASSERT_TRUE(entry->menu()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), entry->menu());
+    EXPECT_EQ(entry->menu()->activeAction(), nullptr);
+  }
+  QMenu* options = window().action(p.opt)->menu();
+  QTest::keyClick(options, Qt::Key_Down);
+  EXPECT_EQ(options->activeAction(), window().action(p.stan));
+  // From a chosen item the arrows move on all the same.
+  QTest::keyClick(options, Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), window().action(p.help));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTest::keyClick(bar, Qt::Key_Escape);
+}
+
 // The button for menu entries that do not fit reads its arrow only when drawn, and still has it,
 // at the screen's scale too.
 TEST_F(PetView, TheMenuBarsOverflowButtonKeepsItsArrow) {
