@@ -127,9 +127,10 @@ class Diary::Chart : public QWidget {
   }
 
  private:
+  // Inside the frame, as yOf is: an event at the first minute would otherwise dot the frame.
   int xOf(std::int64_t at) const {
     const std::int64_t span = std::max<std::int64_t>(chart_.length, 1);
-    return static_cast<int>(at * (artWidth - 1) / span);
+    return 1 + static_cast<int>(at * (artWidth - 3) / span);
   }
   static int yOf(float need) {
     const float clamped = std::clamp(need, 0.0f, LifeChart::fullNeed);

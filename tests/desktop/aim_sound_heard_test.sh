@@ -29,32 +29,48 @@ basket=$(window_named '^Basket$')
 xdotool windowactivate --sync "$basket"
 keys m
 
-# Four seconds of sound, a whole back-and-forth of the sweep (80 steps of 30 ms) and more; the
-# recording ends by itself once it holds them.
-bytes=$((44100 * 4 * 4))
-parec --latency-msec=20 -d heard.monitor --format=s16le --channels=2 --rate=44100 --raw |
-  head -c $bytes > "$WORK/heard.raw" &
-_pids="$! $_pids"
+# The sound is recorded until it holds 60 tones, 40 of them alone (a busy machine holds the game
+# back, and the tones it then catches up on run together into one burst), or 40 s have passed.
+parec --latency-msec=20 -d heard.monitor --format=s16le --channels=2 --rate=44100 --raw \
+  > "$WORK/heard.raw" &
+recorder=$!
+_pids="$recorder $_pids"
 click "$basket" 120 230 # the pet: the sweep starts
 within 10 grep -q 'the aim is heard on' "$WORK/game.log" || fail "the aim found no audio output"
-recorded() { [ "$(stat -c %s "$WORK/heard.raw")" -ge $bytes ]; }
-within 30 recorded || fail "the recording did not fill"
-"$(dirname "$TEST")/aim_tones.py" "$WORK/heard.raw" > "$WORK/tones.txt"
-[ "$(wc -l < "$WORK/tones.txt")" -ge 60 ] || fail "only $(wc -l < "$WORK/tones.txt") tones heard"
+# The recording so far, in whole frames of four bytes, taken apart tone by tone.
+enough_tones() {
+  local size
+  size=$(stat -c %s "$WORK/heard.raw")
+  head -c $((size / 4 * 4)) "$WORK/heard.raw" > "$WORK/heard-so-far.raw"
+  "$(dirname "$TEST")/aim_tones.py" "$WORK/heard-so-far.raw" > "$WORK/tones.txt"
+  # A tone lasts at most 25 ms; a longer burst is two run together, which says nothing of either.
+  awk '$5 <= 26' "$WORK/tones.txt" > "$WORK/single.txt"
+  [ "$(wc -l < "$WORK/tones.txt")" -ge 60 ] && [ "$(wc -l < "$WORK/single.txt")" -ge 40 ]
+}
+# Each look takes the whole recording apart anew, which takes longer as it grows: the limit is
+# kept by the clock, not by a count of looks.
+deadline=$((SECONDS + 40))
+until enough_tones; do
+  [ "$SECONDS" -lt "$deadline" ] ||
+    fail "$(wc -l < "$WORK/tones.txt") tones heard, $(wc -l < "$WORK/single.txt") of them alone"
+  sleep 0.5
+done
+kill "$recorder"
 
 # Left to right, and back: the tones' place spans the field.
 awk '{ if ($3 < -0.8) l = 1; if ($3 > 0.8) r = 1 } END { exit !(l && r) }' "$WORK/tones.txt" ||
   fail "the tones do not sweep from ear to ear"
-# A tone lasts at most 25 ms; a longer burst is two run together, which says nothing of either.
-awk '$5 <= 26' "$WORK/tones.txt" > "$WORK/single.txt"
-[ "$(wc -l < "$WORK/single.txt")" -ge 40 ] || fail "most tones ran together"
 # Each plain tone's pitch is where its place says: 600 Hz at the centre, an octave to either end
-# (counted from zero crossings of a short burst, so within a quarter).
+# (counted from zero crossings of a short burst, so within a quarter). A tone the game shortened
+# to catch up after a late step holds too few waves at 300 Hz to be counted: only tones of 11 ms
+# or more are, over three waves at the lowest pitch.
 awk 'function asin(x) { return atan2(x, sqrt(1 - x * x)) }
-     $4 < 11000 {
+     $4 < 11000 && $5 >= 11 {
+       counted++
        offset = asin($3) * 2 / 3.14159265; expected = 600 * 2 ^ offset
        if ($2 < expected * 0.75 || $2 > expected * 1.25) { print; bad++ }
-     } END { exit bad > 0 }' "$WORK/single.txt" > "$WORK/off-pitch.txt" ||
+     } END { if (counted < 20) print "only " counted " tones long enough to count"
+             exit bad > 0 || counted < 20 }' "$WORK/single.txt" > "$WORK/off-pitch.txt" ||
   fail "tones off their pitch: $(head -n 3 "$WORK/off-pitch.txt" | tr '\n' '|')"
 # The target's tones stand out, louder (a plain tone peaks below 0.3 of full scale), and only near the centre, where the hoop is.
 awk '$4 >= 11000 { target++; if ($3 < -0.35 || $3 > 0.35) bad++ } END { exit !(target >= 4 && !bad) }' \
