@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -185,6 +186,9 @@ Diary::Diary(QWidget* owner, Game& game, QString journal)
   layout->addWidget(drawing_);
   layout->addWidget(legend_);
   layout->addWidget(summary_);
+  // Escape closes the diary, as it closes the game's other windows.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   minutes_ = new QTimer(this);
   minutes_->setInterval(60 * 1000);
   connect(minutes_, &QTimer::timeout, this, [this] { refresh(); });

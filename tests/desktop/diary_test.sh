@@ -3,7 +3,7 @@
 # discipline), then Opcije -> Dnevnik from the keyboard. The diary's text summary, read over the
 # accessibility bus, lists the life's events that the journal recorded, in order and at their
 # minutes; once the journal holds a minute's needs, the diary has its readings; in English, the
-# same events in English.
+# same events in English; Escape closes it.
 #   diary_test.sh GAME WORKDIR
 . "$(dirname "$0")/lib.sh"
 own_session_bus
@@ -89,9 +89,13 @@ xdotool windowactivate --sync "$main"
 keys alt+e
 window_named '^Dino$' > /dev/null
 open_diary
-window_named '^Diary$' > /dev/null
+diary=$(window_named '^Diary$')
 expect_events Fed Events en
 screenshot diary
+# Escape closes it, as it closes the game's other windows.
+xdotool windowactivate --sync "$diary"
+keys Escape
+wait_gone "$diary" "the diary, on Escape"
 kill "$game_pid"
 wait_end "$game_pid"
 echo "diary: ok"
