@@ -303,6 +303,16 @@ expect_said() {
   within 45 said "$1" || fail "Orca did not say /$1/; it said: $(spoken | tr '\n' '|')"
 }
 
+# A desktop of the test's own with a session bus, the accessibility bus and Orca beside it, Orca's
+# settings and the game's files under the test's folder.
+orca_desktop_start() {
+  own_session_bus
+  desktop_start
+  accessibility_start
+  export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local"
+  orca_start
+}
+
 orca_start() {
   command -v orca > /dev/null || fail "orca is not installed (scripts/install-deps.sh test)"
   # What Orca says is read from its debug log, which it writes whether or not it can speak: it is

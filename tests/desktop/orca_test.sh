@@ -4,12 +4,7 @@
 # ill, dies, and the player names the newborn and resets it. The speech is printed at the end.
 #   orca_test.sh GAME WORKDIR
 . "$(dirname "$0")/lib.sh"
-own_session_bus
-
-desktop_start
-accessibility_start
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local"
-orca_start
+orca_desktop_start
 
 # Rex, named with a password, is unhappy and dirty: the dirt makes it ill within seconds, and it
 # leaves home when its happiness runs out, about nine seconds after the start.

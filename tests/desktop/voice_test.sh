@@ -5,12 +5,7 @@
 # closes every other window, and after a reset and a death the focus waits in the name box.
 #   voice_test.sh GAME WORKDIR
 . "$(dirname "$0")/lib.sh"
-own_session_bus
-
-desktop_start
-accessibility_start
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local"
-orca_start
+orca_desktop_start
 
 # Everything Orca says from now on: the utterances since the mark, counted or matched.
 mark() {
