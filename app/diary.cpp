@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "runtime/qt/artscale.h"
 #include "runtime/qt/view.h"
 #include "runtime/qt/window.h"
 
@@ -91,7 +90,7 @@ int percent(float bar) {
 
 }  // namespace
 
-// The plot: a pixel-art image of the needs' lines and the events' marks, enlarged evenly at any
+// The plot: a pixel-art image of the needs' lines and the events' marks, enlarged sharp at any
 // scale, and the events' numbers above it in the game's font.
 class Diary::Chart : public QWidget {
  public:
@@ -105,14 +104,7 @@ class Diary::Chart : public QWidget {
     painter.fillRect(rect(), Qt::black);
     const QImage art = drawArt();
     const QRect plot(0, marginTop * artPixel, artWidth * artPixel, artHeight * artPixel);
-    const qreal scale = devicePixelRatioF();
-    const QPixmap even = forms::qt::evenlyEnlarged(QPixmap::fromImage(art),
-                                                   (QSizeF(plot.size()) * scale).toSize(), scale);
-    if (even.isNull()) {
-      painter.drawImage(plot, art);  // nearest neighbour: whole device pixels per art pixel
-    } else {
-      painter.drawPixmap(plot.topLeft(), even);
-    }
+    painter.drawImage(plot, art);  // nearest neighbour, as the game's pictures (widgets.cpp)
     // Each event's number over its mark, where it has room; the list below names them all.
     painter.setPen(eventColour);
     int freeFrom = 0;

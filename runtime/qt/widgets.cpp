@@ -9,7 +9,6 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/qt/artscale.h"
 #include "runtime/qt/metrics.h"
 #include "runtime/qt/pictures.h"
 
@@ -61,7 +60,7 @@ QRect ImageWidget::inkedPlace() const {
   // A picture never painted keeps its whole rectangle rather than be decoded to be measured.
   if (!stale_ && !image_.stretch() && !image_.border() && !(showFocus_ && hasFocus())) {
     inked &= Pictures::shared().inkedRect(image_.picture());
-    // At a fractional scale the evenly enlarged art may reach a device pixel further.
+    // At a fractional scale the art's edge falls inside a screen pixel, which may be painted.
     const qreal scale = devicePixelRatioF();
     if (!inked.isEmpty() && scale != std::round(scale))
       inked = inked.adjusted(-1, -1, 1, 1) & rect();
@@ -109,7 +108,8 @@ const QPixmap& ImageWidget::pixmap() const {
 bool ImageWidget::coversItself() const {
   const QPixmap& art = pixmap();
   if (art.isNull() || art.hasAlphaChannel()) return false;
-  // At a fractional scale the evenly enlarged art may fall a device pixel short of the edge.
+  // At a fractional scale the art's edge falls inside a screen pixel, shared with what lies
+  // beneath.
   const qreal scale = devicePixelRatioF();
   if (scale != std::round(scale)) return false;
   return image_.stretch() || (art.width() >= width() && art.height() >= height());
@@ -122,21 +122,18 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   }
   QPainter painter(this);
-  // No smoothing when art is enlarged by a whole factor: a pixel of the art stays a block of whole
-  // device pixels; by any other factor every pixel is made the same size (see artscale.h). A
-  // picture shrunk into a smaller frame (the habitat thumbnails) is smoothed instead, since
-  // dropping whole rows and columns would stripe it.
+  // Art is enlarged without smoothing (nearest neighbour), by any factor: each pixel of the art
+  // is a block of whole screen pixels in its own colours. By a fractional factor the blocks differ
+  // by a screen pixel (at 1.5, one and two screen pixels in turn), which looks sharper than
+  // blocks of even size with blended, soft edges (see the README). A picture shrunk into a smaller
+  // frame (the habitat thumbnails) is smoothed instead, since dropping whole rows and columns
+  // would stripe it.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QPixmap& art = pixmap();
   if (!art.isNull()) {
-    const qreal scale = devicePixelRatioF();
-    const QSizeF shown = image_.stretch() ? QSizeF(size()) : QSizeF(art.size());
-    const QPixmap even = evenlyEnlarged(art, (shown * scale).toSize(), scale);
-    if (!even.isNull()) {
-      painter.drawPixmap(0, 0, even);
-    } else if (image_.stretch()) {
-      const bool shrunk =
-          shown.width() * scale < art.width() || shown.height() * scale < art.height();
+    if (image_.stretch()) {
+      const qreal scale = devicePixelRatioF();
+      const bool shrunk = width() * scale < art.width() || height() * scale < art.height();
       painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
       painter.drawPixmap(rect(), art);
     } else {
@@ -270,10 +267,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(rect(), color_);
-  if (picture_.isNull()) return;
-  const qreal scale = devicePixelRatioF();
-  const QPixmap even = evenlyEnlarged(picture_, picture_.size() * scale, scale);
-  painter.drawPixmap(0, 0, even.isNull() ? picture_ : even);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
 }
 
 }  // namespace forms::qt

@@ -253,9 +253,25 @@ void FormWindow::applyGeometry() {
   const int top = menuBar_ ? menuBarHeight : 0;
   if (menuBar_) menuBar_->setGeometry(0, 0, size.width(), menuBarHeight);
   client_->setGeometry(0, top, size.width(), size.height() - top);
+  // The window follows the form only where the game itself moves it: the form also hears of
+  // every move the window system makes (moveEvent), and answering such news with a move of its
+  // own would chase a position Qt reported before the window manager had settled its frame.
   const QPoint position(pixels(form_->left()), pixels(form_->top()));
-  if (placed_ && position != pos()) move(position);
+  if (placed_ && position != reported_) moveFrameTo(position);
   if (placed_ && isVisible()) keepOnScreen();
+}
+
+// Qt places a window either by its frame (QWidget::move) or by its client area (setGeometry),
+// and tells the window manager which in the window's gravity, anew at every change of size or
+// place. A window placed by its frame and then resized switches from the one to the other in
+// the middle of a resize; openbox, now and then, applies the resize's position with the old
+// gravity and moves the window by its frame (20 pixels up and 1 to the left). The game's windows
+// are placed by their client area only, so the gravity never changes: the frame is put where
+// asked from the frame margins the window manager draws (guessed for the very first window).
+void FormWindow::moveFrameTo(QPoint frame) {
+  const QMargins margins = frameMargins(isVisible() ? this : view_.mainWindow());
+  setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), size()));
+  reported_ = frame;
 }
 
 void FormWindow::applyBackground() {
@@ -334,7 +350,7 @@ void FormWindow::place() {
     screen = screenFor(QRect(position, outer), parentWidget());
   }
   position = keptInside(QRect(position, outer), screen->availableGeometry());
-  move(position);
+  moveFrameTo(position);
   form_->movedTo(twips(position.x()), twips(position.y()));
 }
 
@@ -355,7 +371,7 @@ QPoint FormWindow::besideMain(QPoint position) const {
 void FormWindow::keepOnScreen() {
   const QRect frame = frameGeometry();
   const QPoint inside = keptInside(frame, screen()->availableGeometry());
-  if (inside != frame.topLeft()) move(inside);
+  if (inside != frame.topLeft()) moveFrameTo(inside);
 }
 
 void FormWindow::click(Control& control) {
@@ -568,7 +584,9 @@ bool FormWindow::focusNextPrevChild(bool next) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (form_ && placed_) form_->movedTo(twips(pos().x()), twips(pos().y()));
+  if (!form_ || !placed_) return;
+  reported_ = pos();
+  form_->movedTo(twips(reported_.x()), twips(reported_.y()));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -67,6 +67,7 @@ class FormWindow : public QWidget, private FormObserver {
   void restack();
   void applyGeometry();
   void place();
+  void moveFrameTo(QPoint frame);
   QPoint besideMain(QPoint position) const;
   void keepOnScreen();
   void applyBackground();
@@ -94,6 +95,7 @@ class FormWindow : public QWidget, private FormObserver {
   // The changes of each control that wait until the player can see them, one bit per Prop.
   QHash<Control*, unsigned> waiting_;
   bool placed_ = false;
+  QPoint reported_;  // where the window's frame was last put or found, as the form knows it
   bool firstArrived_ = false;  // the first box of the tab order came back in this event
   bool watchingSight_ = false;
   bool covered_ = false;  // by other windows, whole

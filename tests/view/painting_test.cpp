@@ -2,6 +2,7 @@
 #include <QBackingStore>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -149,6 +150,47 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesBeneath) {
   EXPECT_EQ(scene->testAttribute(Qt::WA_OpaquePaintEvent), wholeScale());
   EXPECT_FALSE(sprite->coversItself());  // the walking pet is cut out of its background
   EXPECT_FALSE(sprite->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// Pixel art enlarged by any factor, whole or not, stays pixel art: every screen pixel of the scene
+// is one of its art's colours, none a blend of two neighbours (a soft edge). Wherever no other
+// control lies over the scene.
+TEST_F(Painting, EnlargedArtHoldsOnlyTheColoursOfItsPicture) {
+  QWidget* scene = widget(pet().poz);
+  ASSERT_TRUE(scene);
+  const QImage art = forms::qt::Pictures::shared().pixmap(pet().poz.picture()).toImage();
+  ASSERT_FALSE(art.isNull());
+  QSet<QRgb> colours;
+  for (int y = 0; y < art.height(); ++y) {
+    for (int x = 0; x < art.width(); ++x) colours.insert(art.pixel(x, y) & RGB_MASK);
+  }
+  QRegion bare(scene->geometry() & QRect(scene->pos(), art.size()));
+  for (forms::Control* control : pet().controls()) {
+    QWidget* other = widget(*control);
+    if (!other || other == scene || !other->isVisible()) continue;
+    QRegion covered(other->geometry().adjusted(-1, -1, 1, 1));
+    // The scene's frame is only an outline around it.
+    auto* shape = dynamic_cast<forms::Shape*>(control);
+    if (shape && !shape->filled()) covered -= other->geometry().adjusted(2, 2, -2, -2);
+    bare -= covered;
+  }
+  const QImage screen = settle(window().client());
+  const qreal scale = screen.devicePixelRatio();
+  int blended = 0, seen = 0;
+  for (const QRect& part : bare) {
+    // The screen pixels wholly inside the part.
+    const QRect inside(QPoint(std::ceil(part.left() * scale), std::ceil(part.top() * scale)),
+                       QPoint(std::floor((part.right() + 1) * scale) - 1,
+                              std::floor((part.bottom() + 1) * scale) - 1));
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        ++seen;
+        blended += !colours.contains(screen.pixel(x, y) & RGB_MASK);
+      }
+    }
+  }
+  EXPECT_GT(seen, 1000);
+  EXPECT_EQ(blended, 0) << "of " << seen << " screen pixels at " << scale << "x";
 }
 
 // The grass's frames take turns every second. A hidden frame looks and takes clicks exactly as a

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The pet window stays where the window manager framed it when the game grows it: the first
-# Status click, soon after the start, makes it taller and moves it nowhere. Whether the window
-# manager's frame was known to the game before that click or not depends on timing, so the start
-# is repeated; the unlucky timing came about once in a dozen starts.
+# Status click, soon after the start, makes it taller and moves it nowhere. A window placed by
+# its frame and grown by its client area changed its gravity in that resize, which openbox now
+# and then applied late (about once in twenty-five starts on a loaded machine), so the start is
+# repeated; tests/desktop/status_no_jump_test.sh checks the gravity itself in a few starts.
 . "$(dirname "$0")/../lib.sh"
 desktop_start
 
