@@ -4,7 +4,8 @@
 # the window's gravity (by its frame, or by its client area): a gravity that changed during that
 # resize moved the window now and then (20 pixels up and 1 to the left under openbox), so the
 # gravity must be the same before and after, as well as the frame's place. The timing varies from
-# start to start, so the start is repeated (tests/desktop/tools/no_jump_loop.sh repeats it more).
+# start to start, so the start is repeated: STARTS times (5 unless set; tests/desktop/tools/
+# no_jump_loop.sh sets 20).
 . "$(dirname "$0")/lib.sh"
 desktop_start
 
@@ -19,7 +20,7 @@ gravity() {
   xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*window gravity: *//p'
 }
 
-for start in $(seq 5); do
+for start in $(seq "${STARTS:-5}"); do
   pet_save 2295 2295 2295 2295 2295 3500 ''
   game_start
   window=$(window_of "$game_pid")
