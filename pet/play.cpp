@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdint>
-#include "persist/journal.h"
 
+#include "persist/journal.h"
 #include "pet/pet.h"
 #include "pet/world.h"
 #include "runtime/convert.h"

@@ -1,8 +1,7 @@
-#include "persist/journal.h"
-#include "pet/pet.h"
-
 #include <algorithm>
 
+#include "persist/journal.h"
+#include "pet/pet.h"
 #include "runtime/convert.h"
 
 namespace zvrkotin {
