@@ -119,14 +119,14 @@ void AimSound::toggle() {
 }
 
 // Said the way the game tells its news, in the player's language.
-void AimSound::tell(bool now) {
+void AimSound::tell(bool on) {
   QWidget* window = miniGameWindow();
   if (!window) return;
   if (!announcer_ || announcer_->parentWidget() != window) {
     announcer_ = new forms::qt::Announcer(window);
   }
-  const forms::Words words = now ? forms::Words{"Zvuk nisana ukljucen", "Aim sound on"}
-                                 : forms::Words{"Zvuk nisana iskljucen", "Aim sound off"};
+  const forms::Words words = on ? forms::Words{"Zvuk nisana ukljucen", "Aim sound on"}
+                                : forms::Words{"Zvuk nisana iskljucen", "Aim sound off"};
   announcer_->announce(QString::fromStdString(words.in(game_.language())));
 }
 

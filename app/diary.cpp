@@ -241,7 +241,7 @@ QString Diary::summary() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-void offerDiary(Game& game, forms::qt::View& view, QString journal) {
+void offerDiary(Game& game, forms::qt::View& view, const QString& journal) {
   game.onDiaryWanted = [&game, &view, journal, diary = QPointer<Diary>()]() mutable {
     if (!diary) {
       forms::Form* main = game.form("pet", false);

@@ -43,6 +43,6 @@ class Diary : public QWidget {
 
 // Gives the menu item Opcije -> Dnevnik its window: created at the first click, brought forward
 // and read anew at the next.
-void offerDiary(Game& game, forms::qt::View& view, QString journal);
+void offerDiary(Game& game, forms::qt::View& view, const QString& journal);
 
 }  // namespace zvrkotin

@@ -65,7 +65,7 @@ std::optional<std::string> displayProblem(const DisplaySettings& settings, int a
       std::string display = given(settings.display) ? settings.display : "";
       if (auto chosen = option("display", argc, argv)) display = *chosen;
       if (display.empty()) {
-        reasons.push_back("DISPLAY is not set");
+        reasons.emplace_back("DISPLAY is not set");
       } else if (probes.x(display)) {
         return std::nullopt;
       } else {

@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Qt has set the process locale from the environment by now; captions follow its separator.
   forms::useProcessLocale();
-  forms::qt::installLook(app);
+  forms::qt::installLook();
   if (command.errorToShow) {  // the launcher's failure, for a player who sees no terminal
     zvrkotin::app::showFailure(QString::fromStdString(*command.errorToShow));
     return 1;
@@ -113,5 +113,5 @@ int main(int argc, char* argv[]) {
   session.warnIfSaveWouldFail();
   zvrkotin::app::askForAttention(view, game);
   view.clock().rearm();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "game/windows.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,11 +29,15 @@ struct Need {
   forms::Shape pet::*bar;
   Words name;
 };
-const Need needs[] = {{&pet::glad, {"Nahranjen", "Hunger"}},
-                      {&pet::sreca, {"Srecan", "Happiness"}},
-                      {&pet::higijena, {"Higijena", "Hygiene"}},
-                      {&pet::zdravlje, {"Zdravlje", "Health"}},
-                      {&pet::disciplina, {"Disciplina", "Discipline"}}};
+// Made at their first use, so that no text is built before the program starts.
+const std::array<Need, 5>& needs() {
+  static const std::array<Need, 5> all{{{&pet::glad, {"Nahranjen", "Hunger"}},
+                                        {&pet::sreca, {"Srecan", "Happiness"}},
+                                        {&pet::higijena, {"Higijena", "Hygiene"}},
+                                        {&pet::zdravlje, {"Zdravlje", "Health"}},
+                                        {&pet::disciplina, {"Disciplina", "Discipline"}}}};
+  return all;
+}
 
 long percentOf(const forms::Shape& bar) {
   return std::lround(bar.width() / pet::fullBar * 100);
@@ -45,7 +50,7 @@ Words nothing() {
 // The sign tells which needs raised it; the weight raises it too, and tells itself.
 Words attention(const pet& p) {
   Words low;
-  for (const Need& need : needs) {
+  for (const Need& need : needs()) {
     if ((p.*need.bar).width() >= pet::warningLevel) continue;
     low.serbian += (low.serbian.empty() ? "" : ", ") + need.name.serbian;
     low.english += (low.english.empty() ? "" : ", ") + need.name.english;
@@ -66,7 +71,7 @@ Words summary(const pet& p) {
   Words line{p.caption() + ", " + p.godine.caption() + " god., " + p.tezina.caption() + " kg.",
              p.caption() + ", " + p.godine.caption() + " years, " + p.tezina.caption() + " kg."};
   const char* separator = " ";
-  for (const Need& need : needs) {
+  for (const Need& need : needs()) {
     const std::string percent = " " + std::to_string(percentOf(p.*need.bar)) + "%";
     line.serbian += separator + need.name.serbian + percent;
     line.english += separator + need.name.english + percent;
@@ -80,7 +85,7 @@ Words summary(const pet& p) {
 }
 
 // An action's scene, told as it starts and as it ends.
-void tellScene(pet& p, forms::Timer& end, Words starts, Words ended) {
+void tellScene(pet& p, forms::Timer& end, const Words& starts, const Words& ended) {
   p.speech.whenChanges([&end] { return end.enabled(); }, [starts] { return starts; },
                        [ended] { return ended; });
 }
@@ -137,7 +142,7 @@ void describePet(pet& p) {
   p.speech.summary = [&p] { return summary(p); };
   // A bar is told only as it crosses a level that matters: the attention sign's, and the one
   // below which the need ends the pet.
-  for (const Need& need : needs) {
+  for (const Need& need : needs()) {
     (p.*need.bar).speech.levels = {pet::warningLevel / pet::fullBar,
                                    pet::deathLevel / pet::fullBar};
   }

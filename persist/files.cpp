@@ -170,11 +170,15 @@ std::pair<std::string, std::string> whatIsLeft(const fs::path& target, bool dama
 // read from the process's status, since setting it to read it would race with other threads.
 mode_t newFileMode() {
   std::FILE* status = std::fopen("/proc/self/status", "re");
-  unsigned mask = 022;
+  unsigned long mask = 022;
   if (status) {
+    constexpr std::string_view field = "Umask:";
     char line[256];
     while (std::fgets(line, sizeof line, status)) {
-      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+      if (std::string_view(line).starts_with(field)) {
+        mask = std::strtoul(line + field.size(), nullptr, 8);
+        break;
+      }
     }
     std::fclose(status);
   }

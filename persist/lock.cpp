@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace zvrkotin {
 
@@ -92,8 +93,8 @@ std::optional<std::string> lockFolder() {
   return privateFolder(base + "/zvrkotin/running");
 }
 
-SaveLock::SaveLock(const std::string& saveFile, const std::string& folder)
-    : saveFile_(saveFile), folder_(folder) {
+SaveLock::SaveLock(std::string saveFile, std::string folder)
+    : saveFile_(std::move(saveFile)), folder_(std::move(folder)) {
   // A save replaced between the look at it and the locks is looked at again.
   for (int attempt = 0; attempt < 10; ++attempt) {
     const auto identity = identify(saveFile_);

@@ -32,7 +32,7 @@ class SaveLock {
     unavailable,  // no save to key, or no lock folder to keep the locks in
   };
 
-  SaveLock(const std::string& saveFile, const std::string& folder);
+  SaveLock(std::string saveFile, std::string folder);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;

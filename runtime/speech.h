@@ -62,7 +62,7 @@ struct FormSpeech {
   // The window's state in a sentence or two, told when the player asks for it; null for none.
   std::function<Words()> summary;
 
-  void whenBegins(Words words, std::function<bool()> holds) {
+  void whenBegins(const Words& words, std::function<bool()> holds) {
     conditions.push_back({std::move(holds), [words] { return words; }, nullptr});
   }
   void whenChanges(std::function<bool()> holds, std::function<Words()> begins,

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the game's own sources, on the compile
 # commands of the dev build (which it configures and builds first, for the generated headers).
-# A finding fails the run. It takes a few minutes, so it is not part of ./test.sh.
+# A finding fails the run; ./test.sh runs it after the dev build (about ten minutes on two cores).
 # Usage: scripts/tidy.sh [FILE...]   (by default every source of the game and its tools)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -231,7 +231,7 @@ class SecretAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return {};
     if (t == QAccessible::Name) {
-      const QString spoken = spokenName(widget());
+      QString spoken = spokenName(widget());
       if (!spoken.isEmpty()) return spoken;
     }
     return QAccessibleWidget::text(t);
@@ -251,7 +251,7 @@ class PictureAccessible : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      const QString spoken = spokenName(widget());
+      QString spoken = spokenName(widget());
       if (!spoken.isEmpty() || !image()->clickable()) return spoken;
       return widget()->window()->windowTitle();
     }
@@ -263,7 +263,7 @@ class PictureAccessible : public QAccessibleWidget {
     const Control* control = controlOf(widget());
     if (!control) return QAccessibleWidget::rect();
     const QRect place = pixelRect(control->rect());
-    return QRect(widget()->parentWidget()->mapToGlobal(place.topLeft()), place.size());
+    return {widget()->parentWidget()->mapToGlobal(place.topLeft()), place.size()};
   }
   QStringList actionNames() const override {
     if (!image()->clickable()) return QAccessibleWidget::actionNames();

@@ -152,6 +152,15 @@ void showOrHide(QWidget* widget, Control& control) {
   }
 }
 
+// A label or a button shows its caption, fitted to its size.
+void showCaptionOf(QWidget* widget, Control& control) {
+  if (control.kind() == Kind::label) {
+    showCaption(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
+  } else if (control.kind() == Kind::button) {
+    showCaption(*static_cast<QPushButton*>(widget), static_cast<CommandButton&>(control));
+  }
+}
+
 }  // namespace
 
 bool isScenery(const Control& control) {
@@ -188,15 +197,11 @@ void updateWidget(QWidget* widget, Control& control, Prop what) {
       const QSize before = widget->size();
       widget->setGeometry(bounds(control, widget));
       // A caption is fitted to its control's size.
-      if (widget->size() != before) updateWidget(widget, control, Prop::caption);
+      if (widget->size() != before) showCaptionOf(widget, control);
       break;
     }
     case Prop::caption:
-      if (control.kind() == Kind::label) {
-        showCaption(*static_cast<QLabel*>(widget), static_cast<Label&>(control));
-      } else if (control.kind() == Kind::button) {
-        showCaption(*static_cast<QPushButton*>(widget), static_cast<CommandButton&>(control));
-      }
+      showCaptionOf(widget, control);
       break;
     case Prop::text:
       if (control.kind() == Kind::textBox) {

@@ -31,7 +31,7 @@ void CoverWatch::watch(QWidget* window, std::function<void(bool)> covered) {
   const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
   xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection);
-  watched_.insert(id, std::move(covered));
+  watched_[id] = std::move(covered);
 }
 
 void CoverWatch::forget(QWidget* window) {

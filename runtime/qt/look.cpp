@@ -104,7 +104,7 @@ QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
   return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-bool installLook(QApplication& app) {
+bool installLook() {
   initResources();
   bool loaded = true;
   for (const char* file :
@@ -119,8 +119,8 @@ bool installLook(QApplication& app) {
   }
   QFont font("Liberation Sans");
   font.setPixelSize(11);
-  app.setFont(font);
-  app.setStyle(new ClassicStyle);
+  QApplication::setFont(font);
+  QApplication::setStyle(new ClassicStyle);
   return loaded;
 }
 

@@ -2,8 +2,6 @@
 
 #include <QProxyStyle>
 
-class QApplication;
-
 namespace forms::qt {
 
 // The classic look on top of Fusion: tight button padding, a text box's own mask character, and
@@ -22,7 +20,8 @@ class ClassicStyle : public QProxyStyle {
 };
 
 // Loads the shipped font and makes it, at 8.25 pt (11 px), the application's font, and installs
-// the classic style. Returns false when the font could not be loaded.
-bool installLook(QApplication& app);
+// the classic style, once the QApplication exists. Returns false when the font could not be
+// loaded.
+bool installLook();
 
 }  // namespace forms::qt

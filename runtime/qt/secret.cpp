@@ -71,7 +71,7 @@ QString masked(const QLineEdit& box, const QString& text) {
   if (box.echoMode() == QLineEdit::NoEcho) return {};
   const auto mask =
       char16_t(box.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &box));
-  return QString(text.size(), QChar(mask));
+  return {text.size(), QChar(mask)};
 }
 
 void maskSecretChanges() {

@@ -195,7 +195,7 @@ void WindowSpeech::windowResized() {
 // number it is not told at.
 QString WindowSpeech::told(const Label& label) const {
   if (!label.visible()) return {};
-  const QString caption = QString::fromStdString(label.caption());
+  QString caption = QString::fromStdString(label.caption());
   const std::vector<int>& at = label.speech.toldAt;
   if (!at.empty()) {
     bool isNumber = false;

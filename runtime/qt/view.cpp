@@ -45,7 +45,7 @@ void View::heard(const std::string& input) const {
 }
 
 void View::watch(const Control& control, std::function<void(Prop what)> react) {
-  watches_.insert(&control, std::move(react));
+  watches_.emplace(&control, std::move(react));
 }
 
 void View::changed(const Control& control, Prop what) const {

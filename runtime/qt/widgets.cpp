@@ -19,7 +19,7 @@ namespace {
 // A pen one logical pixel wide, drawn through pixel centres: at any device pixel ratio a line
 // covers whole blocks of device pixels, as the art does, instead of a hair-thin device line.
 QPen pixelPen(const QColor& color) {
-  return QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  return {color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
 }
 
 constexpr QPointF centre(0.5, 0.5);
