@@ -88,6 +88,7 @@ void Session::checkpoint() {
 }
 
 void Session::saveAsClose() {
+  view_.stopMirroring();
   writeCheckpoint("the display is gone; save");
 }
 

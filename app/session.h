@@ -31,7 +31,8 @@ class Session : public QObject {
   void closeMainWindow();
   // Brings the pet's window to the front; false when the game has ended (it is closing).
   bool bringToFront();
-  // What a close at this instant would save, for an end without a close (a lost display).
+  // What a close at this instant would save, for an end without a close (a lost display). The
+  // windows no longer follow the game after it.
   void saveAsClose();
   // At the start: a save that could not be written (a read-only folder whose file cannot be
   // written either, a read-only file with several names) is told at once, in the game's

@@ -34,6 +34,14 @@ View::~View() {
   delete main_;
 }
 
+void View::stopMirroring() {
+  app_.setObserver(nullptr);
+  for (FormWindow* window : std::as_const(windows_)) {
+    if (window) window->detach();
+  }
+  watches_.clear();
+}
+
 void View::dispatch(const std::function<void()>& event) {
   clock_.catchUp();
   app_.dispatch(event);

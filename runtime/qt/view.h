@@ -43,6 +43,11 @@ class View : private ApplicationObserver {
   void watch(const Control& control, std::function<void(Prop what)> react);
   void changed(const Control& control, Prop what) const;
 
+  // The display is gone and the process is ending: the program may still run its last ticks and
+  // save, but no window follows it any more, since what the widgets draw with (the picture store,
+  // Qt's own objects) may already be destroyed by then.
+  void stopMirroring();
+
   // After a window was shown, hidden or unmapped, or came into sight or went out of it: while no
   // window can be seen the clock may let ticks run late.
   void sightChanged();

@@ -36,6 +36,22 @@ TEST_P(SessionEnd, ASignalClosesThePetAndSavesIt) {
   EXPECT_EQ(saved[0].caption, "Rex");
 }
 
+// When the display goes away, Qt ends the process with exit(), and the save runs while the
+// objects the widgets draw with are being destroyed: the save runs the ticks due by then and
+// writes the pet, and no change reaches a widget any more.
+TEST_F(SessionEnd, TheSaveOfALostDisplayTouchesNoWidget) {
+  change([&] { pet().setCaption("Rex"); });
+  QWidget* pictureOfPet = widget(pet().Image1);
+  ASSERT_NE(pictureOfPet, nullptr);
+  const QRect before = pictureOfPet->geometry();
+  session_->saveAsClose();
+  change([&] { pet().Image1.setLeft(pet().Image1.left() + 600); });
+  EXPECT_EQ(pictureOfPet->geometry(), before) << "a widget still follows the game";
+  const std::vector<zvrkotin::SaveFile::Block> saved = zvrkotin::SaveFile::read();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].caption, "Rex");
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
