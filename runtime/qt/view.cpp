@@ -23,10 +23,7 @@ View::View(Application& app) : app_(app), clock_(app.scheduler()) {
 }
 
 View::~View() {
-  app_.setObserver(nullptr);
-  for (FormWindow* window : std::as_const(windows_)) {
-    if (window) window->detach();
-  }
+  stopMirroring();
   // Owned windows first, then their owner, so that nothing is deleted twice.
   for (FormWindow* window : std::as_const(windows_)) {
     if (window && window != main_) delete window;

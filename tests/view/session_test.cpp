@@ -37,8 +37,8 @@ TEST_P(SessionEnd, ASignalClosesThePetAndSavesIt) {
 }
 
 // When the display goes away, Qt ends the process with exit(), and the save runs while the
-// objects the widgets draw with are being destroyed: the save runs the ticks due by then and
-// writes the pet, and no change reaches a widget any more.
+// objects the widgets draw with are being destroyed: it writes the pet, and after it no change of
+// the game reaches a widget any more.
 TEST_F(SessionEnd, TheSaveOfALostDisplayTouchesNoWidget) {
   change([&] { pet().setCaption("Rex"); });
   QWidget* pictureOfPet = widget(pet().Image1);
