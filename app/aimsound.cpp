@@ -1,6 +1,5 @@
 #include "app/aimsound.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -21,6 +20,7 @@
 #include "game/game.h"
 #include "runtime/qt/speech.h"
 #include "runtime/qt/view.h"
+#include "runtime/qt/window.h"
 
 namespace zvrkotin::app {
 
@@ -69,7 +69,7 @@ AimSound::~AimSound() {
   game_.sweepListener = nullptr;
 }
 
-QWidget* AimSound::miniGameWindow() const {
+forms::qt::FormWindow* AimSound::miniGameWindow() const {
   forms::Form* mini = game_.form("basket", false);
   return mini ? view_.window(*mini) : nullptr;
 }
@@ -120,14 +120,11 @@ void AimSound::toggle() {
 
 // Said the way the game tells its news, in the player's language.
 void AimSound::tell(bool on) {
-  QWidget* window = miniGameWindow();
-  if (!window) return;
-  if (!announcer_ || announcer_->parentWidget() != window) {
-    announcer_ = new forms::qt::Announcer(window);
-  }
+  forms::qt::FormWindow* window = miniGameWindow();
+  if (!window || !window->speech()) return;
   const forms::Words words = on ? forms::Words{"Zvuk nisana ukljucen", "Aim sound on"}
                                 : forms::Words{"Zvuk nisana iskljucen", "Aim sound off"};
-  announcer_->announce(QString::fromStdString(words.in(game_.language())));
+  window->speech()->announce(QString::fromStdString(words.in(game_.language())));
 }
 
 // The default output, opened at the first tone: none, or one that fails, leaves the aim silent.

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -14,7 +13,7 @@ class QAudioSink;
 class QIODevice;
 
 namespace forms::qt {
-class Announcer;
+class FormWindow;
 class View;
 }  // namespace forms::qt
 
@@ -50,7 +49,7 @@ class AimSound : public QObject, public forms::SweepListener {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* miniGameWindow() const;
+  forms::qt::FormWindow* miniGameWindow() const;
   void askForScreenReader();
   void toggle();
   void tell(bool on);
@@ -65,7 +64,6 @@ class AimSound : public QObject, public forms::SweepListener {
   std::unique_ptr<QAudioSink> sink_;
   QIODevice* device_ = nullptr;  // the sink's, while it plays
   QElapsedTimer sinceStep_;
-  QPointer<forms::qt::Announcer> announcer_;
 };
 
 }  // namespace zvrkotin::app

@@ -65,7 +65,8 @@ int levelsAbove(const Control& bar, double percent) {
                            [percent](double level) { return percent < level * 100; }));
 }
 
-Announcer::Announcer(QWidget* window) : QWidget(window), text_(new QLabel(this)) {
+Announcer::Announcer(QWidget* window, const QString& news)
+    : QWidget(window), text_(new QLabel(news, this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   resize(0, 0);
@@ -76,12 +77,6 @@ Announcer::Announcer(QWidget* window) : QWidget(window), text_(new QLabel(this))
   if (face && face->role() != QAccessible::Notification) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
   }
-}
-
-void Announcer::announce(const QString& news) {
-  hide();
-  text_->setText(news);
-  show();
 }
 
 QString Announcer::news() const {
@@ -104,7 +99,7 @@ WindowSpeech::WindowSpeech(FormWindow& window)
 }
 
 WindowSpeech::~WindowSpeech() {
-  delete announcer_;
+  qDeleteAll(news_);
 }
 
 Form& WindowSpeech::form() const {
@@ -281,8 +276,14 @@ void WindowSpeech::eventEnded() {
 }
 
 void WindowSpeech::announce(const QString& news) {
-  if (!announcer_) announcer_ = new Announcer(&window_);  // most windows never have news
-  announcer_->announce(news);
+  // Most windows never have news; a window with news keeps the last few for a reader that lags.
+  constexpr size_t kept = 8;
+  if (news_.size() == kept) {
+    delete news_.front();
+    news_.pop_front();
+  }
+  news_.push_back(new Announcer(&window_, news));
+  news_.back()->show();
 }
 
 bool WindowSpeech::tellSummary() {

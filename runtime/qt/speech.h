@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -20,15 +21,14 @@ class ShapeWidget;
 // What a screen reader hears of a stat bar: its need in whole percent.
 long wholePercent(const ShapeWidget& bar);
 
-// Reads a window's news out the way a desktop notification is read: a notification that holds the
-// news in a label and shows, which screen readers speak as it shows (and keep in their list of
-// notifications). It stays shown with the last news, so that a reader can go back to it. It stands
-// for screen readers beside the windows, not inside one (see accessible.cpp), so that a reader
-// does not first read out the dialog it comes from. Nothing of it is seen: it has no size.
+// Reads one piece of a window's news out the way a desktop notification is read: a notification
+// that holds the news in a label and shows, which screen readers speak as it shows (and keep in
+// their list of notifications). It stands for screen readers beside the windows, not inside one
+// (see accessible.cpp), so that a reader does not first read out the dialog it comes from.
+// Nothing of it is seen: it has no size.
 class Announcer : public QWidget {
  public:
-  explicit Announcer(QWidget* window);
-  void announce(const QString& news);
+  Announcer(QWidget* window, const QString& news);
   QString news() const;
 
  private:
@@ -60,6 +60,8 @@ class WindowSpeech {
   void eventEnded();
   // Tells the window's summary at once, when the player asks for it; false if it has none.
   bool tellSummary();
+  // Tells news of the view's own about the window (what the player switched in it) at once.
+  void announce(const QString& news);
 
  private:
   Form& form() const;
@@ -70,7 +72,6 @@ class WindowSpeech {
   void tellStates();
   void tellLanguage();
   QString barNews(const Shape& bar) const;
-  void announce(const QString& news);
 
   FormWindow& window_;
   QHash<const Control*, bool> found_;  // every control that is more than decoration
@@ -85,7 +86,10 @@ class WindowSpeech {
   bool clicked_ = false;
   const Control* clickedControl_ = nullptr;
   Language language_;
-  Announcer* announcer_ = nullptr;
+  // The latest news, oldest first, each still shown and holding its own text: a screen reader
+  // reads a notification when it gets round to the event, which may be seconds later, and by then
+  // newer news may have come.
+  std::deque<Announcer*> news_;
   mutable std::vector<QWidget*> order_;
   mutable bool orderStale_ = true;
 };

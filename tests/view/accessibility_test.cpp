@@ -363,6 +363,34 @@ TEST_F(PetView, TheNamingCountdownIsToldAtThirtyTwentyTenAndFive) {
                          "Ime mu je Zvrkotin by Vedun."}));
 }
 
+// A screen reader reads a notification when it gets to the event, which may be seconds late: news
+// that came after must not have taken the place of the news it is reading.
+TEST_F(PetView, NewsStaysReadableAfterNewerNews) {
+  auto shownNews = [this] {
+    QStringList news;
+    for (QWidget* child : window().findChildren<QWidget*>()) {
+      const auto* announcer = dynamic_cast<const forms::qt::Announcer*>(child);
+      if (announcer && announcer->isVisible()) news << announcer->news();
+    }
+    return news;
+  };
+  change([&] { pet().problem.setVisible(true); });
+  change([&] { pet().Command1_Click(); });
+  EXPECT_EQ(shownNews(), QStringList({"Paznja: ljubimcu nesto treba.", "Jede."}));
+  for (int tick = 0; tick < 31; ++tick) change([&] { pet().timerime_Timer(); });
+  EXPECT_EQ(shownNews(),
+            QStringList({"Paznja: ljubimcu nesto treba.", "Jede.", "Jos 30 sekundi za ime i sifru.",
+                         "Jos 20 sekundi za ime i sifru.", "Jos 10 sekundi za ime i sifru.",
+                         "Jos 5 sekundi za ime i sifru.", "Ime mu je Zvrkotin by Vedun."}));
+  // The window keeps the last eight, not every piece of news of a long game.
+  for (int again = 0; again < 2; ++again) {
+    change([&] { pet().problem.setVisible(false); });
+    change([&] { pet().problem.setVisible(true); });
+  }
+  ASSERT_EQ(shownNews().size(), 8);
+  EXPECT_EQ(shownNews().front(), "Jede.");
+}
+
 TEST_F(PetView, AWrongPasswordIsToldAtEveryTry) {
   auto* password = widget<QLineEdit>(pet().passwd);
   QTest::keyClicks(password, "tajna");
