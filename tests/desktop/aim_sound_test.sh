@@ -14,10 +14,16 @@ export QT_LOGGING_RULES="zvrkotin.aim.info=true"
 : > "$WORK/events.log"
 $ATSPI listen "$WORK/events.log" &
 _pids="$! $_pids"
+# A second listener reads each event three seconds late, as a screen reader that is behind with
+# its events does: a notification must still say what was told then, not the news after it.
+: > "$WORK/late.log"
+$ATSPI listen "$WORK/late.log" 3 &
+_pids="$! $_pids"
 within 10 grep -q listening "$WORK/events.log" || fail "the listener did not start"
+within 10 grep -q listening "$WORK/late.log" || fail "the late listener did not start"
 news() {
   awk -F'\t' '$2 == "object:state-changed:showing" && $3 == "notification" && $5 == 1 { print $4 }' \
-    "$WORK/events.log"
+    "${1:-$WORK/events.log}"
 }
 told() { [ "$(news | grep -cE "$1")" -ge "${2:-1}" ]; }
 expect_news() {
@@ -82,6 +88,10 @@ expect_news '^Zvuk nisana ukljucen\.?$' 3
 expect_news '^Zvuk nisana iskljucen\.?$' 3
 [ "$(news | tail -n 1)" = "$(news | grep iskljucen | tail -n 1)" ] ||
   fail "the sound was not off at the start: told $(news | tail -n 2 | tr '\n' '|')"
+# The two presses of M came well within the late reader's lag, which still hears each word.
+late_news() { news "$WORK/late.log" | tail -n 2 | tr '\n' '|'; }
+late_heard_both() { [ "$(late_news)" = 'Zvuk nisana ukljucen|Zvuk nisana iskljucen|' ]; }
+within 15 late_heard_both || fail "read late, the two words were: $(late_news)"
 kill "$game_pid"
 wait_end "$game_pid"
 echo "aim sound: ok"

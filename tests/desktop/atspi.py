@@ -3,11 +3,13 @@
 
     atspi.py tree                 the game's objects, one a line:
                                   DEPTH ROLE NAME STATES X,Y,W,H VALUE TEXT (tab-separated)
-    atspi.py listen FILE          appends the game's events to FILE, one a line, until killed:
+    atspi.py listen FILE [LAG]    appends the game's events to FILE, one a line, until killed:
                                   SECONDS TYPE ROLE NAME DETAIL VALUE (tab-separated), a
                                   notification named by the labels it holds; the
                                   first line, "listening", comes once it hears, also before
-                                  the game has started
+                                  the game has started. With LAG, each event's source is read
+                                  LAG seconds after the event, as by a screen reader that is
+                                  behind with its events
     atspi.py overhear FILE        appends every event of the game to FILE, one a line, until killed,
                                   with all it carries and what its source answers when asked:
                                   TYPE ROLE NAME DETAIL1 DETAIL2 DATA TEXT DESCRIPTION; the
@@ -25,6 +27,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP = "zvrkotin"
 STATES = [
@@ -115,11 +118,22 @@ def tree():
         print("%d\t%s" % (depth, describe(obj)))
 
 
-def listen(path):
+def listen(path, lag=0.0):
     out = open(path, "a", buffering=1)
     start = time.monotonic()
 
     def record(event):
+        if not lag:
+            read(event)
+            return
+
+        def late():
+            read(event)
+            return False  # once
+
+        GLib.timeout_add(int(lag * 1000), late)
+
+    def read(event):
         source = event.source
         try:
             if source.getApplication().name != APP:
@@ -191,7 +205,7 @@ def main(args):
     if command == "tree":
         tree()
     elif command == "listen":
-        listen(rest[0])
+        listen(rest[0], float(rest[1]) if len(rest) > 1 else 0.0)
     elif command == "overhear":
         overhear(rest[0])
     elif command in ("press", "focus"):
